@@ -1,0 +1,17 @@
+#include "app/form_main.h"
+
+#include <QLabel>
+
+T_Form_main* _Form_main = nullptr;
+
+T_Form_main::T_Form_main(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("_Form_main");
+    setWindowTitle("Velmora");
+    auto* label = new QLabel(tr("Velmora - resistivity surveys"), this);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPointSize(16);
+    label->setFont(f);
+    setCentralWidget(label);
+    resize(900, 600);
+}

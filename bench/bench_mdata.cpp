@@ -1,0 +1,29 @@
+// Measurement list: full reset (all lists with the ten frequency copies) and appending 45000 points.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "core/adevice_tables.h"
+#include "core/mdata.h"
+
+static void BM_mData_ary_reset(benchmark::State& state) {
+    for (auto _ : state) {
+        mData_ary_reset();
+        benchmark::DoNotOptimize(mData_ary[45000].num2);
+    }
+}
+BENCHMARK(BM_mData_ary_reset)->Unit(benchmark::kMillisecond);
+
+static void BM_mData_append_45000(benchmark::State& state) {
+    aDevice_I_uA[1] = 100.0f;
+    mData_ary_reset();
+    for (auto _ : state) {
+        for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) mData_ary_set_ABMN(1 + i % 50, 4 + i % 50, 2 + i % 50, 3 + i % 50, i);
+        benchmark::DoNotOptimize(mData_ary_max);
+    }
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    state.counters["peak_RSS_MB"] = double(ru.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_mData_append_45000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
