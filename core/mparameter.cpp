@@ -1,0 +1,3 @@
+#include "core/mparameter.h"
+
+mParameter_Type mParameter;
