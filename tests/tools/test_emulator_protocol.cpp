@@ -93,6 +93,124 @@ TEST_F(Emulator, WennerOverHalfSpaceGivesTheModelResistivity) {
     EXPECT_NEAR(u_mV / 1.0 * K, 100.0, 0.1);
 }
 
+TEST_F(Emulator, OneValueRepliesAreEchoAndANumberLine) {
+    Emulator_Options options = Plain();
+    options.battery_V = 12.25;
+    options.external_battery_V = 11.5;
+    options.self_potential_V = -0.125;
+    Begin(options);
+    EXPECT_EQ(port->Ask("O", 9), "O12.2500\r");
+    EXPECT_EQ(port->Ask("w", 9), "w11.5000\r");
+    EXPECT_EQ(port->Ask("P", 9), "P-0.1250\r");
+    // Transmitter voltage: 1 mA through two contacts of 1 kOhm.
+    ASSERT_EQ(port->Ask("p", 1), "p");
+    Switch(1, 4, 2, 3);
+    EXPECT_EQ(port->Ask("N", 8), "N2.0000\r");
+}
+
+TEST_F(Emulator, OneValueBinaryRepliesAreBigEndianOnEveryVersion) {
+    Emulator_Options options = Plain(3);
+    options.battery_V = 12.25;
+    Begin(options);
+    std::string reply = port->Ask("zO", 5);
+    ASSERT_EQ(reply.size(), 5u);
+    EXPECT_EQ(reply[0], 'O');
+    EXPECT_FLOAT_EQ(Float_At(reply, 1, false), 12.25f);
+}
+
+TEST_F(Emulator, OldVersionsGiveTheRawTransmitterReadingAndNoExternalBattery) {
+    Begin(Plain(1));
+    ASSERT_EQ(port->Ask("p", 1), "p");
+    Switch(1, 4, 2, 3);
+    // 2 V on the factory calibration line from 10716 (0 V) to 5142191 (180 V).
+    std::string reply = port->Ask("N", 32, 100);
+    EXPECT_NEAR(std::atof(reply.c_str() + 1), 10716.0 + 2.0 / 180.0 * (5142191.0 - 10716.0), 0.01) << reply;
+    EXPECT_EQ(port->Ask("w", 1, 60), "");
+}
+
+TEST_F(Emulator, FirmwareReplyIsEchoAndVersionLineOrAQuestionMarkOnOldInstruments) {
+    Emulator_Options options = Plain();
+    options.firmware = "4.103XW";
+    Begin(options);
+    EXPECT_EQ(port->Ask("v", 9), "v4.103XW\r");
+    port.reset();
+    instrument.reset();
+    Begin(Plain(0));
+    EXPECT_EQ(port->Ask("v", 1), "?");
+    EXPECT_EQ(port->Read_For(40), "");
+}
+
+TEST_F(Emulator, StepsSetCurrentAndFrequency) {
+    Begin(Plain(3));
+    EXPECT_EQ(port->Ask("t", 1), "t");
+    EXPECT_EQ(instrument->State().current_step, 8);
+    EXPECT_DOUBLE_EQ(instrument->Measure().I_mA, 100.0);
+    EXPECT_EQ(port->Ask("m", 1), "m");
+    EXPECT_DOUBLE_EQ(instrument->Measure().I_mA, 0.001);
+    EXPECT_EQ(port->Ask("c", 1), "c");
+    EXPECT_EQ(instrument->State().frequency_step, 3);
+}
+
+TEST_F(Emulator, VersionZeroStartsItsCurrentTableAtATenthMicroampere) {
+    Begin(Plain(0));
+    EXPECT_EQ(port->Ask("m", 1), "m");
+    EXPECT_DOUBLE_EQ(instrument->Measure().I_mA, 0.0001);
+    EXPECT_EQ(port->Ask("i", 1), "i");  // frequency step 9 exists on the old versions
+    EXPECT_EQ(instrument->State().frequency_step, 9);
+}
+
+TEST_F(Emulator, MainsFrequencyNeedsFirmwareFrom4_102) {
+    Emulator_Options options = Plain();
+    options.firmware = "4.102";
+    Begin(options);
+    EXPECT_EQ(port->Ask("j", 1), "j");
+    EXPECT_EQ(instrument->State().mains_Hz, 60);
+    EXPECT_EQ(port->Ask("i", 1), "i");
+    EXPECT_EQ(instrument->State().mains_Hz, 50);
+    port.reset();
+    instrument.reset();
+    Begin(Plain());  // 4.50: "j" means nothing, "i" is an empty ninth frequency step
+    EXPECT_EQ(port->Ask("j", 1, 60), "");
+    EXPECT_EQ(port->Ask("i", 1), "i");
+    EXPECT_EQ(instrument->State().frequency_step, 6);
+}
+
+TEST_F(Emulator, SwitchedOffInstrumentAnswersNothingUntilWokenUp) {
+    Begin();
+    ASSERT_TRUE(port->Write("V"));
+    EXPECT_EQ(port->Ask("vOM", 1, 60), "");
+    EXPECT_FALSE(instrument->State().on);
+    ASSERT_TRUE(port->Write("UUU"));
+    EXPECT_EQ(port->Ask("O", 1), "O");
+}
+
+TEST_F(Emulator, ContinuousModeSendsMeasureLinesUntilStopped) {
+    Emulator_Options options = Plain();
+    options.continuous_interval_ms = 10;
+    Begin(options);
+    Switch(1, 4, 2, 3);
+    EXPECT_EQ(port->Ask("Q", 1), "Q");
+    for (int i = 0; i < 3; ++i) {
+        std::string line = port->Read_Line();
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line, "+3.183099 +0.000000\r");
+    }
+    ASSERT_TRUE(port->Write("R"));
+    // Lines already on their way may still come; then the echo "R", then silence.
+    std::string rest = port->Read_For(50);
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.back(), 'R');
+    EXPECT_EQ(port->Read_For(40), "");
+}
+
+TEST_F(Emulator, DataFormatCommandsSwitchBetweenTextAndBinary) {
+    Begin();
+    EXPECT_EQ(port->Ask("z", 1, 40), "");
+    EXPECT_FALSE(instrument->State().ascii);
+    EXPECT_EQ(port->Ask("y", 1), "y");
+    EXPECT_TRUE(instrument->State().ascii);
+}
+
 struct Binary_Case {
     int hardware;
     bool little_endian;
