@@ -15,6 +15,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "tools/emulator/electrode_file.h"
 #include "tools/emulator/ini_port_entry.h"
 #include "tools/emulator/pty_client.h"
 
@@ -66,6 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Ini_Entry_Failure, UnwritableFolderLeavesNothing) {
     EXPECT_FALSE(Ini_Set_Serial_Device("/nonexistent-folder/Velmora.INI", 1, "/dev/pts/1"));
+}
+
+TEST(Electrode_File, ReadsAddressesAndPositionsAndSkipsCommentsAndBlankLines) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("e.txt").toStdString();
+    Write_File(path, "# address x y z\r\n1 0 0 0\r\n\r\n300 2.5 -1 -0.75\r\n");
+    Electrode_Table table;
+    std::string error;
+    ASSERT_TRUE(Read_Electrode_File(path, table, error)) << error;
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_DOUBLE_EQ(table.at(300).x, 2.5);
+    EXPECT_DOUBLE_EQ(table.at(300).z, -0.75);
+}
+
+TEST(Electrode_File, NamesTheBadLineAndKeepsTheTable) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("e.txt").toStdString();
+    Electrode_Table table = Line_Of_Electrodes(3, 5.0);
+    std::string error;
+    for (const char* text : {"1 0 0 0\n2 5 0\n", "1 0 0 0\n2 5 0 0 9\n", "1 0 0 0\n70000 5 0 0\n"}) {
+        Write_File(path, text);
+        EXPECT_FALSE(Read_Electrode_File(path, table, error)) << text;
+        EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+        EXPECT_EQ(table.size(), 3u);
+    }
+    EXPECT_FALSE(Read_Electrode_File(dir.filePath("missing").toStdString(), table, error));
 }
 
 // Runs the program with its output on a pipe; ends it in the destructor.
@@ -150,6 +177,18 @@ TEST(Emulator_Program, ServesTheFlagsModelWritesTheIniAndEndsOnSigterm) {
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait_Exit(), 0);
     EXPECT_FALSE(std::filesystem::is_symlink(link));
+}
+
+TEST(Emulator_Program, PositionsFileReplacesTheLine) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("e.txt").toStdString();
+    Write_File(file, "7 0 0 0\n8 0 10 0\n");
+    Program program({"--positions", file, "--firmware", "4.50"});
+    Pty_Client port(program.First_Line());
+    ASSERT_EQ(port.Ask("p", 1), "p");
+    // Pole-pole from 7 to 8, 10 m apart, over the default 100 Ohm m.
+    ASSERT_TRUE(port.Write(std::string("A\x07" "C\x08") + "M"));
+    EXPECT_NEAR(std::atof(port.Read_Line().c_str() + 1), 100.0 / (2 * std::numbers::pi * 10.0), 1e-5);
 }
 
 TEST(Emulator_Program, FaultFlagsReachTheInstrument) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tools/emulator/electrode_file.h"
 #include "tools/emulator/ini_port_entry.h"
 #include "tools/emulator/instrument_emulator.h"
 
@@ -15,10 +16,12 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: velmora-emulator [--hardware N] [--firmware TEXT] [--rho R] [--two-layer R1 H R2]\n"
-                 "         [--electrodes N] [--spacing M] [--two-byte] [--contact OHM] [--phase MRAD]\n"
+                 "         [--electrodes N] [--spacing M] [--positions FILE]\n"
+                 "         [--two-byte] [--contact OHM] [--phase MRAD]\n"
                  "         [--link PATH] [--ini FILE --com N]\n"
                  "         [--no-echo] [--wrong-echo] [--garbage] [--delay MS] [--drop-line]\n"
                  "         [--overload] [--open] [--low-battery] [--low-external-battery]\n"
+                 "  --positions: lines \"address x y z\" in m, instead of a line of electrodes.\n"
                  "  --firmware ? answers the firmware request as an old instrument does.\n"
                  "  SIGUSR1: send the autonomous data set (TOM); SIGUSR2: a monitoring series (MON).\n");
 }
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
     emulator::Faults faults;
     int electrodes = 64;
     double spacing = 5.0;
-    std::string link, ini;
+    std::string link, ini, positions;
     int com = 0;
     bool ok = true;
     for (int i = 1; i < argc && ok; ++i) {
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
             options.ground = emulator::Ground_Model::Two_Layer(v, h, r2);
         else if (a == "--electrodes" && value(v)) electrodes = static_cast<int>(v);
         else if (a == "--spacing" && value(v)) spacing = v;
+        else if (a == "--positions" && i + 1 < argc) positions = argv[++i];
         else if (a == "--two-byte") options.two_byte_addresses = true;
         else if (a == "--contact" && value(v)) options.contact_resistance_Ohm = v;
         else if (a == "--phase" && value(v)) options.phase_mrad = v;
@@ -73,6 +77,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.electrodes = emulator::Line_Of_Electrodes(electrodes, spacing);
+    std::string error;
+    if (!positions.empty() && !emulator::Read_Electrode_File(positions, options.electrodes, error)) {
+        std::fprintf(stderr, "velmora-emulator: %s\n", error.c_str());
+        return 2;
+    }
 
     // Signals go to sigwait below, not to the serving thread.
     sigset_t signals;
