@@ -133,7 +133,7 @@ TEST_F(Chain, ReaddressingMovesOneElectrodeToItsNewAddress) {
     Send(Bytes({'A', 1, 'B', 4, 'C', 2, 'D', 20}));
     Reading moved = instrument->Measure();
     Send(Bytes({'H', 20, 'D', 3}));
-    EXPECT_TRUE(instrument->Measure().open == false);
+    EXPECT_FALSE(instrument->Measure().open);
     EXPECT_EQ(Roles_Now().N.front(), 3u);
     // Nothing answers on 3 any more, so N counts as remote and the voltage differs.
     EXPECT_NE(instrument->Measure().U_mV, moved.U_mV);
