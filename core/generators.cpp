@@ -206,8 +206,9 @@ void Half(int32_t type, Run run) {
 
 }  // namespace
 
-bool Electrodes_Generate_Profile(int32_t type) {
+bool Electrodes_Generate_Profile() {
     mData_List_Build_Scope scope;
+    const int32_t type = Electrode_MeasurementType;
     const int32_t L1 = Electrode_Level_1st, L2 = Electrode_Level_last;
     const int32_t n1 = Electrode_DipoleFactor_1st, n2 = Electrode_DipoleFactor_last;
     const int32_t rule = Electrode_DipDip_SpreadType;

@@ -20,6 +20,6 @@ void Electrodes_SelfPotential(int32_t first, int32_t last, int32_t reference);
 void Electrodes_Sounding(int32_t first, int32_t last, int32_t level_1st, int32_t level_last, int32_t n_1st,
                          int32_t n_last);
 
-// Runs the generator of an array type with the profile's settings, the combined types 101 and 102 as
-// their two halves. False for the custom list (6) and unknown types: they have no generator here.
-bool Electrodes_Generate_Profile(int32_t type);
+// Runs the generator of Electrode_MeasurementType with the profile's settings, the combined types 101 and
+// 102 as their two halves. False for the custom list (6) and unknown types: they have no generator here.
+bool Electrodes_Generate_Profile();
