@@ -18,6 +18,14 @@ constexpr float kMissing = MissingValue_single;
 
 int g_list_depth = 0;
 bool g_undefined_shown = false;
+// The spacing test walks the whole line; positions do not change while a list is built, so it runs once.
+int g_equidistant_xy = -1;
+
+bool Line_Equidistant_XY() {
+    if (g_list_depth == 0) return Electrodes_Equidistant_XY();
+    if (g_equidistant_xy < 0) g_equidistant_xy = Electrodes_Equidistant_XY() ? 1 : 0;
+    return g_equidistant_xy == 1;
+}
 
 bool Missing(double x) { return Is_Missing(x); }
 
@@ -179,7 +187,10 @@ void Mapping_Rule() {
 }  // namespace
 
 mData_List_Build_Scope::mData_List_Build_Scope() {
-    if (g_list_depth++ == 0) g_undefined_shown = false;
+    if (g_list_depth++ == 0) {
+        g_undefined_shown = false;
+        g_equidistant_xy = -1;
+    }
 }
 
 mData_List_Build_Scope::~mData_List_Build_Scope() { --g_list_depth; }
@@ -231,7 +242,7 @@ void mData_calc_geometry_3D() {
         Z = Times(S, coincident ? 0.1175 : (mapping ? 0.215 : 0.143));
         const Electrode_Position_Type* P[4] = {&PA, &PB, &PM, &PN};
         Z = Times(Z, double(4 - Borehole_Count(P)) / 4.0);
-        if (!mapping && Electrodes_Equidistant_XY()) {
+        if (!mapping && Line_Equidistant_XY()) {
             const int32_t type = Electrode_MeasurementType;
             if (type == 5) {
                 Z = Edwards_If(2, S, Times(S, Depth_ratio_factor(Ratio_of(Electrodes_Distance(PA, PB),

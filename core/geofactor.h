@@ -24,7 +24,8 @@ Gradient_Geometry mData_FRG_geometry(const Electrode_Position_Type& PA, const El
                                      const Electrode_Position_Type& PM, const Electrode_Position_Type& PN);
 
 // While a list is built (or recomputed) the box "Electrode configuration is not defined" appears once, not
-// once per point. The outermost scope starts a fresh list; nested scopes (combined types) share it.
+// once per point, and the electrode positions count as fixed. The outermost scope starts a fresh list;
+// nested scopes (combined types) share it.
 class mData_List_Build_Scope {
 public:
     mData_List_Build_Scope();
