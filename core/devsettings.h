@@ -1,8 +1,13 @@
 // The developer window's hidden settings: values other units read, with the design-time defaults.
 // They are never stored in the INI file; the developer window edits this one record.
 #pragma once
+#include <cstdint>
 
 struct DevSettings_Type {
+    // Type 9 runs the full-range gradient generator (inside side only) instead of a multiple-gradient variant.
+    bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
+    int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
+    bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
 };
 
 extern DevSettings_Type DevSettings;

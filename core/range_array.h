@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <typename T, int64_t Lo, int64_t Hi>
@@ -16,20 +17,28 @@ public:
     static constexpr int64_t count = Hi - Lo + 1;
 
     RangeArray() : data_(size_t(count)) {}
-    explicit RangeArray(const T& fill) : data_(size_t(count), fill) {}
+    explicit RangeArray(const T& fill) : data_(size_t(count), Slot_Type{fill}) {}
 
-    T& operator[](int64_t i) { return data_[Slot(i)]; }
-    const T& operator[](int64_t i) const { return data_[Slot(i)]; }
+    T& operator[](int64_t i) { return Ptr()[Slot(i)]; }
+    const T& operator[](int64_t i) const { return Ptr()[Slot(i)]; }
 
     static constexpr bool Contains(int64_t i) { return i >= Lo && i <= Hi; }
-    void Fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    void Fill(const T& v) { std::fill(begin(), end(), v); }
 
-    T* begin() { return data_.data(); }
-    T* end() { return data_.data() + data_.size(); }
-    const T* begin() const { return data_.data(); }
-    const T* end() const { return data_.data() + data_.size(); }
+    T* begin() { return Ptr(); }
+    T* end() { return Ptr() + data_.size(); }
+    const T* begin() const { return Ptr(); }
+    const T* end() const { return Ptr() + data_.size(); }
 
 private:
+    // std::vector<bool> packs bits and hands out no bool&; a bool is kept in a one-member struct instead.
+    struct Bool_Slot {
+        bool value;
+    };
+    using Slot_Type = std::conditional_t<std::is_same_v<T, bool>, Bool_Slot, T>;
+    T* Ptr() { return reinterpret_cast<T*>(data_.data()); }
+    const T* Ptr() const { return reinterpret_cast<const T*>(data_.data()); }
+
     static size_t Slot(int64_t i) {
         if (i < Lo || i > Hi) {
             throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) +
@@ -37,5 +46,5 @@ private:
         }
         return size_t(i - Lo);
     }
-    std::vector<T> data_;
+    std::vector<Slot_Type> data_;
 };

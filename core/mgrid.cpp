@@ -1,0 +1,5 @@
+#include "core/mgrid.h"
+
+mGrid_Type mGrid;
+
+void mGrid_Reset() { mGrid = mGrid_Type{}; }
