@@ -10,5 +10,8 @@ extern RangeArray<float, 1, 10> aDevice_I_uA;  // microampere
 extern int32_t aDevice_f_num_Min, aDevice_f_num_Max, aDevice_f_num_default;
 extern int32_t aDevice_i_num_Min, aDevice_i_num_Max, aDevice_i_num_default;
 
+// The instrument allows A and B to stay switched on (the driver's answer).
+extern bool aDevice_allow_AB_on;
+
 // Back to the start values (tests, and before the first instrument is opened).
 void aDevice_Tables_Reset();

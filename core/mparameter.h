@@ -39,3 +39,17 @@ struct mParameter_Type {
 };
 
 extern mParameter_Type mParameter;
+
+// Presets 0..8 of the parameter window: 0 "- no -" (only the A-B flags), 1 "Standard", 2 "High quality",
+// 3 "Disturbed environment", 4 "Fast", 5 "Frequency sounding", 6 "Induced Polarization (IP)",
+// 7 "Self Potential (SP)", 8 "Multichannel, fixed current" (light mode only). The instrument tables come
+// from core/adevice_tables.h after the driver wrapper's refresh.
+void mParameter_default(int32_t preset);
+// The same into another record (e.g. the Standard values as INI defaults); program-wide side effects
+// (the phase export of preset 6) still apply.
+void mParameter_default(int32_t preset, mParameter_Type& p);
+
+// Set by the driver wrapper: refreshes the instrument tables and aDevice_allow_AB_on.
+extern void (*mParameter_Device_Tables_Refresh_hook)();
+// Set by the light mode: its own defaults with the fixed current switched on (preset 8).
+extern void (*mParameter_Light_Defaults_hook)(mParameter_Type& p);
