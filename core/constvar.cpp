@@ -9,7 +9,7 @@ bool ProgrammSimulationGPS;
 bool ProgrammSimulationSonar;
 bool ProgrammModus_Light;
 uint8_t ProgrammSprache;
-bool Ini_read;
+int32_t Ini_read;
 uint8_t Profiling_or_Mapping;
 int32_t Electrode_MeasurementType;
 
@@ -164,7 +164,7 @@ void ConstVar_Reset() {
     ProgrammSimulationSonar = false;
     ProgrammModus_Light = false;
     ProgrammSprache = 0;
-    Ini_read = true;
+    Ini_read = 1;
     Profiling_or_Mapping = 0;
     Electrode_MeasurementType = 0;
 

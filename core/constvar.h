@@ -23,7 +23,7 @@ extern bool ProgrammSimulationGPS;
 extern bool ProgrammSimulationSonar;
 extern bool ProgrammModus_Light;
 extern uint8_t ProgrammSprache;  // 0 English, 1 German
-extern bool Ini_read;            // direction of the INI store: true read, false write
+extern int32_t Ini_read;  // direction of the INI store: 1 read, 0 write, anything else: no access
 extern uint8_t Profiling_or_Mapping;  // 0 profiling, 1 mapping
 extern int32_t Electrode_MeasurementType;
 
