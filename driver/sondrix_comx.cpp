@@ -128,7 +128,8 @@ bool ComX_Open_Instrument_Port(bool withMessage, int port, int baudCode) {
     }
     p.Set_InBufSize(ComX_View.Edit_InBufSize);
     p.Set_OutBufSize(ComX_View.Edit_OutBufSize);
-    ComX_Send_Byte('y', false);
+    // Waiting for the echo of "y" keeps it from arriving as the echo of the next command.
+    CVA_Send_Command('y', true, 1);
     // The instrument now answers in text; the parser follows it.
     CVA_Data_Format_Ascii = true;
     CVA_View.RadioGroup_Data_Format_ascii = true;
