@@ -63,11 +63,26 @@ const char* BoxKind_Name(BoxKind kind) {
     return "?";
 }
 
-void Message_Service_Install(MessageResponder* responder) { g_responder = responder; }
+// The driver library carries its own copy of this unit; a responder a test installs is also published
+// on the application object, so the library's boxes are scripted too.
+MessageResponder* Responder() {
+    if (g_responder) return g_responder;
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QVariant v = app->property("velmora.responder");
+        if (v.isValid()) return static_cast<MessageResponder*>(v.value<void*>());
+    }
+    return nullptr;
+}
 
-bool Message_Service_Scripted() { return g_responder != nullptr; }
+void Message_Service_Install(MessageResponder* responder) {
+    g_responder = responder;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("velmora.responder", responder ? QVariant::fromValue<void*>(responder) : QVariant());
+}
+
+bool Message_Service_Scripted() { return Responder() != nullptr; }
 
 BoxAnswer Message_Service_Ask(const BoxRequest& request) {
-    if (g_responder) return g_responder->Answer(request);
+    if (MessageResponder* r = Responder()) return r->Answer(request);
     return Show_Real(request);
 }

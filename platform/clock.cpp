@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QVariant>
 #include <chrono>
 
 namespace platform {
@@ -45,8 +47,22 @@ void VirtualClock::Advance_ms(double ms) { now_ms_ += ms; }
 
 void VirtualClock::Set_DateTime(double dt) { datetime_at_zero_ = dt - now_ms_ / 86400000.0; }
 
-Clock& Clock_Current() { return *g_clock; }
+// The driver library carries its own copy of this unit; a clock a test installs is also published on
+// the application object, so the library's copy follows it.
+Clock& Clock_Current() {
+    if (g_clock != &g_system_clock) return *g_clock;
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QVariant v = app->property("velmora.clock");
+        if (v.isValid())
+            if (auto* c = static_cast<Clock*>(v.value<void*>())) return *c;
+    }
+    return *g_clock;
+}
 
-void Clock_Install(Clock* clock) { g_clock = clock ? clock : &g_system_clock; }
+void Clock_Install(Clock* clock) {
+    g_clock = clock ? clock : &g_system_clock;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("velmora.clock", clock ? QVariant::fromValue<void*>(clock) : QVariant());
+}
 
 }  // namespace platform

@@ -1,0 +1,313 @@
+#include "driver/form_sondrix_comx.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/tools_common.h"
+#include "driver/sondrix_comx.h"
+#include "driver/sondrix_corvenal.h"
+#include "driver/sondrix_views.h"
+
+using namespace sondrix;
+
+T_Form_Sondrix_ComX* _Form_Sondrix_ComX = nullptr;
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QPushButton* Button(const char* name, const char* caption) { return Named(new QPushButton(caption), name); }
+
+QSpinBox* Spin(const char* name, int lo, int hi, int value) {
+    auto* s = Named(new QSpinBox, name);
+    s->setRange(lo, hi);
+    s->setValue(value);
+    return s;
+}
+
+// Memos only grow between clears, so new lines are appended rather than the whole text rebuilt.
+void Fill(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+    const size_t shown = size_t(memo->property("lines").toULongLong());
+    if (lines.size() < shown) {
+        memo->clear();
+        memo->setProperty("lines", 0);
+        Fill(memo, lines);
+        return;
+    }
+    for (size_t i = shown; i < lines.size(); ++i) memo->appendPlainText(QString::fromLatin1(lines[i].c_str()));
+    memo->setProperty("lines", qulonglong(lines.size()));
+}
+
+}  // namespace
+
+T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("T_Form_Sondrix_ComX");
+    setWindowTitle("Setup Com X");
+    auto* top = new QVBoxLayout(this);
+    PageControl = Named(new QTabWidget, "PageControl");
+    top->addWidget(PageControl);
+
+    // Page "ComX"
+    auto* p1 = Named(new QWidget, "TabSheet_ComX");
+    auto* g1 = new QGridLayout(p1);
+    SpinEdit_port = Spin("SpinEdit_port", 1, 128, 1);
+    Label_Device = Named(new QLabel, "Label_Device");
+    ComboBox_baud = Named(new QComboBox, "ComboBox_baud");
+    for (int i = 0; i < kBaud_Count; ++i) ComboBox_baud->addItem(QString::fromStdString(ComX_Baud_Text(i)));
+    g1->addWidget(new QLabel("Port"), 0, 0);
+    g1->addWidget(SpinEdit_port, 0, 1);
+    g1->addWidget(Label_Device, 0, 2);
+    g1->addWidget(new QLabel("Baud"), 1, 0);
+    g1->addWidget(ComboBox_baud, 1, 1);
+    auto* bSetup = Button("Button_SetupComX", "Setup Com &X");
+    auto* bSearchPage = Button("Button_search_port", "search port");
+    Button_more = Button("Button_more", "more ...");
+    auto* bSave = Button("Button_SaveIni", "&Save Ini");
+    auto* bDevMgr = Button("Button_DeviceManager", "Windows device manager");
+    auto* bClose = Button("Button_Close", "&Close");
+    int r = 2;
+    for (auto* b : {bSetup, bSearchPage, Button_more, bSave, bDevMgr, bClose}) g1->addWidget(b, r++, 0, 1, 2);
+    PageControl->addTab(p1, "ComX");
+
+    // Page "ComX - more"
+    auto* p2 = Named(new QWidget, "TabSheet_more");
+    auto* v2 = new QVBoxLayout(p2);
+    auto* adv = Named(new QGroupBox("Advanced serial setup"), "GroupBox_Advanced");
+    auto* ga = new QGridLayout(adv);
+    Edit_InBufSize = Spin("Edit_InBufSize", 1, 2048, 2048);
+    Edit_OutBufSize = Spin("Edit_OutBufSize", 1, 2048, 2048);
+    Edit_EndChar = Spin("Edit_EndChar", 0, 255, 13);
+    ga->addWidget(new QLabel("In buffer size"), 0, 0);
+    ga->addWidget(Edit_InBufSize, 0, 1);
+    ga->addWidget(new QLabel("Out buffer size"), 1, 0);
+    ga->addWidget(Edit_OutBufSize, 1, 1);
+    ga->addWidget(new QLabel("End character"), 2, 0);
+    ga->addWidget(Edit_EndChar, 2, 1);
+    auto* bOpen = Button("Button_Open", "Open");
+    auto* bOpenDef = Button("Button_OpenDef", "Open def");
+    auto* bSetupPort = Button("Button_Setup", "Setup");
+    auto* bClosePort = Button("Button_ClosePort", "Close");
+    ga->addWidget(bOpen, 3, 0);
+    ga->addWidget(bOpenDef, 3, 1);
+    ga->addWidget(bSetupPort, 4, 0);
+    ga->addWidget(bClosePort, 4, 1);
+    v2->addWidget(adv);
+    auto* send = Named(new QGroupBox("Send"), "GroupBox_Send");
+    auto* gs = new QGridLayout(send);
+    Edit_Send = Named(new QLineEdit, "Edit_Send");
+    CheckBox_AddEndChar = Named(new QCheckBox("Add End Char"), "CheckBox_AddEndChar");
+    auto* bSend = Button("Button_Send", "Send");
+    auto* bClearSend = Button("Button_ClearSend", "clear");
+    Memo_Send = Named(new QPlainTextEdit, "Memo_Send");
+    Memo_Send->setReadOnly(true);
+    gs->addWidget(Edit_Send, 0, 0);
+    gs->addWidget(CheckBox_AddEndChar, 0, 1);
+    gs->addWidget(bSend, 1, 0);
+    gs->addWidget(bClearSend, 1, 1);
+    gs->addWidget(Memo_Send, 2, 0, 1, 2);
+    v2->addWidget(send);
+    auto* read = Named(new QGroupBox("Read"), "GroupBox_Read");
+    auto* gr = new QGridLayout(read);
+    Edit_Read = Named(new QLineEdit, "Edit_Read");
+    Edit_ReadSOrd = Named(new QLineEdit, "Edit_ReadSOrd");
+    Edit_ReadOrd = Named(new QLineEdit, "Edit_ReadOrd");
+    for (auto* e : {Edit_Read, Edit_ReadSOrd, Edit_ReadOrd}) e->setReadOnly(true);
+    CheckBox_read = Named(new QCheckBox("read"), "CheckBox_read");
+    auto* bClearRead = Button("Button_ClearRead", "clear");
+    Memo_Read = Named(new QPlainTextEdit, "Memo_Read");
+    Memo_Read->setReadOnly(true);
+    Memo_Read->setFont(QFont("Courier New"));
+    gr->addWidget(Edit_Read, 0, 0, 1, 2);
+    gr->addWidget(Edit_ReadSOrd, 1, 0, 1, 2);
+    gr->addWidget(Edit_ReadOrd, 2, 0, 1, 2);
+    gr->addWidget(CheckBox_read, 3, 0);
+    gr->addWidget(bClearRead, 3, 1);
+    gr->addWidget(Memo_Read, 4, 0, 1, 2);
+    v2->addWidget(read);
+    PageControl->addTab(p2, "ComX - more");
+
+    // Page "Com X - automatic search"
+    auto* p3 = Named(new QWidget, "TabSheet_search");
+    auto* g3 = new QGridLayout(p3);
+    Edit_Min = Spin("Edit_Min", 1, 128, 1);
+    Edit_Max = Spin("Edit_Max", 1, 128, 128);
+    auto* bSearch = Button("Button_Search", "Search for COM port");
+    Memo_ComX = Named(new QPlainTextEdit, "Memo_ComX");
+    Memo_ComX->setReadOnly(true);
+    g3->addWidget(new QLabel("Min"), 0, 0);
+    g3->addWidget(Edit_Min, 0, 1);
+    g3->addWidget(new QLabel("Max"), 1, 0);
+    g3->addWidget(Edit_Max, 1, 1);
+    g3->addWidget(bSearch, 2, 0, 1, 2);
+    g3->addWidget(Memo_ComX, 3, 0, 1, 2);
+    PageControl->addTab(p3, "Com X - automatic search");
+
+    ComX().Set_InBufSize(2048);
+    ComX().Set_OutBufSize(2048);
+
+    connect(SpinEdit_port, &QSpinBox::valueChanged, this, [this] {
+        if (!refreshing_) SpinEdit_portChange();
+    });
+    connect(ComboBox_baud, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!refreshing_ && i >= 0) ComX().Set_BaudRate(i);
+    });
+    connect(Edit_InBufSize, &QSpinBox::valueChanged, this, [this](int v) {
+        ComX_View.Edit_InBufSize = v;
+        ComX().Set_InBufSize(v);
+    });
+    connect(Edit_OutBufSize, &QSpinBox::valueChanged, this, [this](int v) {
+        ComX_View.Edit_OutBufSize = v;
+        ComX().Set_OutBufSize(v);
+    });
+    connect(Edit_EndChar, &QSpinBox::valueChanged, this, [](int v) { ComX().EofChar = char(v); });
+    connect(Edit_Min, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Min = v; });
+    connect(Edit_Max, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Max = v; });
+    connect(bSetup, &QPushButton::clicked, this, [this] { Show_Page(1); });
+    connect(bSearchPage, &QPushButton::clicked, this, [this] { Show_Page(2); });
+    connect(Button_more, &QPushButton::clicked, this, [this] { Show_Page(1); });
+    connect(bSave, &QPushButton::clicked, this, [] { ComX_INI_Write(); });
+    connect(bDevMgr, &QPushButton::clicked, this, [] { Tools_ShellOpen("C:\\Windows\\System32\\devmgmt.msc"); });
+    connect(bClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(bOpen, &QPushButton::clicked, this, [this] {
+        if (ComX().Connected())
+            ComX_Message(ComX().Port(), "already opened");
+        else
+            ComX().Open();
+        Refresh();
+    });
+    connect(bOpenDef, &QPushButton::clicked, this, [this] {
+        ComX_Open_Instrument_Port(true, ComX().Port(), ComX().BaudRate());
+        Refresh();
+    });
+    connect(bSetupPort, &QPushButton::clicked, this, [this] { Show_Page(1); });
+    connect(bClosePort, &QPushButton::clicked, this, [this] {
+        ComX_Close(true);
+        Refresh();
+    });
+    connect(bSend, &QPushButton::clicked, this, [this] { Button_SendClick(); });
+    connect(bClearSend, &QPushButton::clicked, this, [this] {
+        ComX_View.Memo_Send.clear();
+        Edit_Send->clear();
+        Refresh();
+    });
+    connect(bClearRead, &QPushButton::clicked, this, [this] {
+        ComX_View.Memo_Read.clear();
+        ComX_View.Edit_Read.clear();
+        ComX_View.Edit_ReadSOrd.clear();
+        ComX_View.Edit_ReadOrd.clear();
+        Refresh();
+    });
+    connect(bSearch, &QPushButton::clicked, this, [this] { Button_SearchClick(); });
+    ComX_View.Changed = [this] { Refresh(); };
+    Refresh();
+}
+
+void T_Form_Sondrix_ComX::Refresh() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    Serial_Port& p = ComX();
+    SpinEdit_port->setValue(p.Port());
+    Label_Device->setText(QString::fromStdString(Serial_Device_Path(p.Port())));
+    ComboBox_baud->setCurrentIndex(p.BaudRate());
+    Edit_EndChar->setValue((unsigned char)p.EofChar);
+    Edit_Read->setText(QString::fromLatin1(ComX_View.Edit_Read.c_str()));
+    Edit_ReadSOrd->setText(QString::fromLatin1(ComX_View.Edit_ReadSOrd.c_str()));
+    Edit_ReadOrd->setText(QString::fromStdString(ComX_View.Edit_ReadOrd));
+    CheckBox_read->setChecked(ComX_View.CheckBox_read);
+    Edit_Min->setValue(ComX_View.Edit_Min);
+    Edit_Max->setValue(ComX_View.Edit_Max);
+    Fill(Memo_Send, ComX_View.Memo_Send);
+    Fill(Memo_Read, ComX_View.Memo_Read);
+    Fill(Memo_ComX, ComX_View.Memo_ComX);
+    refreshing_ = false;
+}
+
+void T_Form_Sondrix_ComX::Show_Page(int page) {
+    PageControl->setCurrentIndex(page);
+    if (page == 1) {
+        resize(478, 772);
+        setMinimumSize(0, 0);
+    }
+}
+
+void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
+    if (first_show_) {
+        first_show_ = false;
+        move(48, 90);
+        ComX_View.Memo_Send.clear();
+        ComX_View.Memo_Read.clear();
+        ComX_View.Memo_ComX.clear();
+        ComX_View.Edit_Read.clear();
+        ComX_View.Edit_ReadSOrd.clear();
+        ComX_View.Edit_ReadOrd.clear();
+        Edit_Send->clear();
+    }
+    if (CVA_Hardware_Version > 1) {
+        ComboBox_baud->setEnabled(true);
+    } else {
+        ComX().Set_BaudRate(cbr1200);
+        ComboBox_baud->setEnabled(false);
+    }
+    Refresh();
+    QWidget::showEvent(e);
+}
+
+void T_Form_Sondrix_ComX::SpinEdit_portChange() {
+    Serial_Port& p = ComX();
+    p.Close();
+    p.Set_Port(SpinEdit_port->value());
+    p.Open();
+    Refresh();
+}
+
+void T_Form_Sondrix_ComX::Button_SendClick() {
+    Serial_Port& p = ComX();
+    if (!p.Connected()) {
+        ComX_Message(p.Port(), "not ready");
+        return;
+    }
+    for (unsigned char c : Edit_Send->text().toLatin1()) ComX_Send_Byte(c, true);
+    if (CheckBox_AddEndChar->isChecked()) ComX_Send_Byte((unsigned char)p.EofChar, true);
+}
+
+void T_Form_Sondrix_ComX::Button_SearchClick() {
+    const int n = ComX_Search_Port_and_Open();
+    (void)n;
+    Refresh();
+    ComX_INI_Write();
+}
+
+void Form_Sondrix_ComX_Create() {
+    if (!_Form_Sondrix_ComX) _Form_Sondrix_ComX = new T_Form_Sondrix_ComX;
+}
+
+void Form_Sondrix_ComX_Refresh() {
+    if (_Form_Sondrix_ComX) _Form_Sondrix_ComX->Refresh();
+}
+
+void Form_Sondrix_ComX_Page_ComX() {
+    if (_Form_Sondrix_ComX) _Form_Sondrix_ComX->Show_Page(0);
+}
+
+void Form_Sondrix_ComX_Show_Search() {
+    if (!_Form_Sondrix_ComX || _Form_Sondrix_ComX->isVisible()) return;
+    _Form_Sondrix_ComX->Show_Page(2);
+    _Form_Sondrix_ComX->show();
+}
+
+bool Form_Sondrix_ComX_Visible() { return _Form_Sondrix_ComX && _Form_Sondrix_ComX->isVisible(); }

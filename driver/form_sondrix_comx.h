@@ -1,0 +1,56 @@
+// The serial-port window "Setup Com X": port and rate, opening and closing by hand, the traffic, and
+// the port search. It owns no state of its own: it shows and edits the port ComX and its view state.
+#pragma once
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+class T_Form_Sondrix_ComX : public QWidget {
+    Q_OBJECT
+public:
+    explicit T_Form_Sondrix_ComX(QWidget* parent = nullptr);
+    void Refresh();  // fields follow the port and the view state
+    void Show_Page(int page);
+    QTabWidget* PageControl = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void SpinEdit_portChange();
+    void Button_SendClick();
+    void Button_SearchClick();
+
+    QSpinBox* SpinEdit_port = nullptr;
+    QLabel* Label_Device = nullptr;
+    QComboBox* ComboBox_baud = nullptr;
+    QSpinBox* Edit_InBufSize = nullptr;
+    QSpinBox* Edit_OutBufSize = nullptr;
+    QSpinBox* Edit_EndChar = nullptr;
+    QLineEdit* Edit_Send = nullptr;
+    QCheckBox* CheckBox_AddEndChar = nullptr;
+    QPlainTextEdit* Memo_Send = nullptr;
+    QLineEdit *Edit_Read = nullptr, *Edit_ReadSOrd = nullptr, *Edit_ReadOrd = nullptr;
+    QCheckBox* CheckBox_read = nullptr;
+    QPlainTextEdit* Memo_Read = nullptr;
+    QSpinBox *Edit_Min = nullptr, *Edit_Max = nullptr;
+    QPlainTextEdit* Memo_ComX = nullptr;
+    QPushButton* Button_more = nullptr;
+    bool first_show_ = true;
+    bool refreshing_ = false;
+};
+
+extern T_Form_Sondrix_ComX* _Form_Sondrix_ComX;
+
+void Form_Sondrix_ComX_Create();
+void Form_Sondrix_ComX_Refresh();
+void Form_Sondrix_ComX_Page_ComX();
+void Form_Sondrix_ComX_Show_Search();
+bool Form_Sondrix_ComX_Visible();

@@ -1,0 +1,79 @@
+// The instrument's single-letter command protocol: state, send and echo wait, the two time-out clocks,
+// reply lines, parsing, and the composite operations the exports wrap.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sondrix {
+
+extern int CVA_Hardware_Version;
+extern std::string CVA_Firmware;
+extern std::string CVA_Device_Name;
+extern bool CVA_Data_Format_Ascii;
+extern char CVA_Last_Command;
+
+extern std::array<double, 10> CVA_Frequency_Table;  // Hz, entries beyond the table -1
+extern int CVA_Frequency_Default;
+extern std::array<double, 10> CVA_Current_Table;  // microampere, entries beyond the table -1
+
+extern int CVA_Timeout_Limit_ms;
+extern int CVA_Timeout_s;
+extern bool CVA_Timeout_Double, CVA_Timeout_x10;
+extern int CVA_Timeout_Count;
+extern bool CVA_Timeout_Current;
+extern bool CVA_Messages_Allowed;
+extern bool CVA_Firmware_Reading;
+extern bool Zelkor_Switching;
+
+extern bool CVA_Transmitter_Busy, CVA_Current_Busy, CVA_Transmitter_On, CVA_Initialised;
+
+// Receiver offsets and the software calibration of the transmitter voltage (hardware versions 0 and 1).
+struct CVA_Calibration_Type {
+    double Voltage0 = 0, Reading0 = 10716, Voltage1 = 180, Reading1 = 5142191;
+    double Offset_U = 0, Offset_U90 = 0;
+};
+extern CVA_Calibration_Type CVA_Calibration;
+
+int Zelkor_Byte_Pause_ms();
+char CVA_Send_Command(char code, bool waitEcho, int timerClass);
+// mode 0 starts, 1 checks (true: out of time, counted and reported), -1 stops.
+bool CVA_Timeout(int mode, int timerClass);
+void CVA_Read_Reply_Line(bool& timedOut, int n);
+bool CVA_Messages_Allowed_Now();
+
+// "M" reply into U and U90 (mV); rawU receives U before the magnitude limit.
+void CVA_Parse_Reply(const std::string& reply, double& U, double& U90, double* rawU = nullptr);
+double CVA_Parse_One_Value(const std::string& reply);
+
+void CVA_Measure_U_U90_Raw(double& U, double& U90);
+void CVA_Measure_U_U90(double& U, double& U90);
+// "N", "O", "P", "w": one value, missing when the echo is wrong; timedOut from the reply read.
+double CVA_Measure_One(char code, bool* timedOut = nullptr);
+double CVA_Offset_Subtract(double value, double offset);
+double CVA_Sender_Calibrated(double raw);
+
+bool CVA_Send_Indexed(int index, char first, char last, const std::string& name, bool& ok, bool& open,
+                      bool& intLow, bool& extLow);
+void CVA_Set_Data_Format(bool ascii);
+void CVA_Continuous(bool start);
+void CVA_On_Off(bool on);
+void Zelkor_Mode(bool on, bool booster);
+void CVA_Transmitter(bool on);
+bool CVA_Transmitter_Off_Checked();  // sends "T"; the transmitter counts as off only on its echo
+void CVA_Firmware_Read();
+void CVA_Initialize(bool withMessage);
+void CVA_Form_Clear();
+void CVA_Status_Message(const std::string& text);
+void CVA_Message_Box(const std::string& text);
+
+void CVA_Frequency_Table_Fill(int hw, int& low, int& high, int& def);
+void CVA_Current_Table_Fill(int hw, int& low, int& high, int& def);
+void CVA_Frequency_Items_Rebuild();
+void CVA_Current_Items_Rebuild();
+// The reply time-out follows the selected frequency and the factor; every frequency change calls it.
+void CVA_Timeout_Recompute();
+void CVA_Timeout_Factor_Set(int factor);
+void CVA_Timeout_Messages_Off_10s();
+
+}  // namespace sondrix

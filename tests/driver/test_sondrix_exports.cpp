@@ -1,0 +1,294 @@
+// The library as the program sees it: only through its exports, against the emulator.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cmath>
+#include <set>
+
+#include "driver/sondrix.h"
+#include "platform/clock.h"
+#include "tests/driver/driver_fixture.h"
+#include "tests/support/scripted_boxes.h"
+
+namespace {
+
+std::string Short(const uint8_t* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+
+std::string Firmware() {
+    uint8_t b[256];
+    Device_Firmware_Version(b);
+    return Short(b);
+}
+
+std::string Name() {
+    uint8_t b[256];
+    Device_Name(b);
+    return Short(b);
+}
+
+bool Open() {
+    bool opened = false;
+    Device_Open(true, false, &opened);
+    return opened;
+}
+
+}  // namespace
+
+TEST(SondrixExports, LibraryExportsExactlyItsEntryPoints) {
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", SONDRIX_LIBRARY_FILE});
+    ASSERT_TRUE(nm.waitForFinished(10000));
+    std::set<std::string> found;
+    for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        found.insert(line.section(' ', -1).toStdString());
+    const std::set<std::string> expected = {
+        "Device_Search_COM_port_and_open", "Device_Close", "Device_Open", "Device_wait_ms_after_switching_current",
+        "Device_wait_ms_before_measurement_Read", "Device_wait_ms_before_measurement_U_Sender_V_while_measuring_R",
+        "Device_wait_ms_before_measurement_f", "Device_set_ABMN_on_ABMN_off", "Device_resetABMN_setBooster_setAB_setMN",
+        "Device_resetABMN_setBooster_setMN_setAB", "Device_allow_AB_eingeschaltet_lassen", "Device_reset_set_Booster",
+        "Device_set_ABMN", "Device_set_Booster", "Device_set_MN", "Device_set_AB", "Device_set_electrode",
+        "Device_ShowForm_ABMN", "Device_addresses_min_max_aus_DLL", "Device_AutoTomo_ControlFile_Data_Save",
+        "Device_AutoTomo_ControlFile_List_Read", "Device_AutoTomo_ControlFile_Data_Name",
+        "Device_AutoTomo_ControlFile_List_Name", "Device_Timeout_factor_set", "Device_Timeout_factor_read",
+        "Device_Timeout_Messages_zeitweise_ausschalten", "Device_Timeout_aktuell", "Device_Timeout_Count",
+        "Sondrix_CorvenaL_Write_to_INI", "Device_read_firmware_set_default_parameters", "Device_Name",
+        "Device_Firmware_Version_Name_read", "Device_Firmware_Version", "Device_DLL_Version",
+        "Device_Measure1_UmV_U90mV_OK", "Device_measure1_UV_BatteryExt", "Device_measure1_UV_Battery",
+        "Device_Sender_OPEN_from_U_mV", "Device_measure1_UV_Sender", "Device_measure1_UV_SP",
+        "Device_Sender_off_einstellbar", "Device_Sender", "Device_set_current_mA", "Device_set_frequency_Hz",
+        "Device_CVA_ein_ausschalten", "Device_Zelkor_Booster", "Device_initialisiere_Stroeme_uA",
+        "Device_set_current_using_sender_open_flags", "Device_set_mains_frequency_allow_by_RMT",
+        "Device_set_mains_frequency", "Device_initialisiere_Frequenzen_Hz", "Device_CloseForm_Zelkor",
+        "Device_CloseForm_CVA", "Device_CloseForm_CVA_Zelkor", "Device_ShowForm_I_U",
+        "Device_Zelkor_12byte_set_addresses_and_tellCVA", "Device_DLL_Formular_sichtbar", "Device_Options_CVA_fromDLL",
+        "Device_Options_CVA_toDLL"};
+    ASSERT_EQ(expected.size(), 59u);
+    EXPECT_EQ(found, expected);
+}
+
+TEST(SondrixExports, OpenReadsFirmwareAndNamesTheDevice) {
+    struct Case {
+        int hw;
+        std::string answer, firmware, name;
+        bool mismatch;
+    } cases[] = {{2, "4.103", "4.103", "Orvane Corvena 10W", false},
+                 {3, "4.39", "4.39", "Orvane Corvena 10W", false},
+                 {1, "?", "3.30", "Orvane Corvena hp", false},
+                 {2, "?", "3.30", "Orvane Corvena hp", true}};
+    int com = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer + " on hardware " + std::to_string(c.hw));
+        Emulated_Instrument inst;
+        emulator::Emulator_Options o;
+        o.hardware_version = c.hw;
+        o.firmware = c.answer;
+        inst.Start(++com, o);
+        Device_Close(false);
+        Device_Options_CVA_toDLL(c.hw, com, 9, nullptr, false, false, false);
+        ScriptedBoxes boxes;
+        if (c.mismatch) boxes.Expect(BoxKind::Problem, "combination of hardware and firmware");
+        EXPECT_TRUE(Open());
+        EXPECT_EQ(Firmware(), c.firmware);
+        EXPECT_EQ(Name(), c.name);
+        if (c.mismatch) boxes.Expect(BoxKind::Problem, "combination of hardware and firmware");
+        bool fresh = true;
+        Device_read_firmware_set_default_parameters(&fresh);
+        EXPECT_EQ(fresh, c.firmware != "3.30");
+    }
+}
+
+TEST(SondrixExports, NoInstrumentLeavesFirmwareUnknown) {
+    platform::ScopedVirtualClock vc;
+    Test_Ini_Set("COM port", "9");
+    IniFile(Test_Ini_Path()).Write("Serial port devices", "COM9", "/nonexistent/tty");
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Problem, "cannot be opened");
+    bool opened = true;
+    Device_Open(true, true, &opened);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Firmware(), "0.00");
+    EXPECT_EQ(Name(), "Orvane Corvena ?");
+}
+
+TEST(SondrixExports, FrequencyAndCurrentSteps) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    const float hw2[] = {0.26f, 0.52f, 1.04f, 2.08f, 4.16f, 8.33f, 12.5f, 25.0f, -1.0f};
+    for (int i = 1; i <= 9; ++i) {
+        float f = 0;
+        Device_set_frequency_Hz(i, &f);
+        EXPECT_FLOAT_EQ(f, hw2[i - 1]) << i;
+        if (i <= 8) {
+            EXPECT_EQ(inst.emu->State().frequency_step, i);
+        }
+    }
+    inst.emu->Clear_Record();
+    float f = 0;
+    Device_set_frequency_Hz(0, &f);
+    EXPECT_NEAR(f, -999.999, 1e-3);
+    EXPECT_EQ(inst.emu->Received(), "");
+
+    struct Case {
+        int index;
+        emulator::Faults faults;
+        float I_mA;
+        bool ok, open, intLow, extLow;
+    };
+    emulator::Faults none, open, low, extLow;
+    open.open_transmitter = true;
+    low.low_battery = true;
+    extLow.low_external_battery = true;
+    const Case cases[] = {{4, none, 1.0f, true, false, false, false},   {8, none, 100.0f, true, false, false, false},
+                          {4, open, 1.0f, false, true, false, false},   {4, low, 1.0f, false, false, true, false},
+                          {4, extLow, 1.0f, false, false, false, true}, {0, none, -999.999f, false, false, false, false},
+                          {9, none, -999.999f, false, false, false, false}};
+    for (const Case& c : cases) {
+        inst.emu->Set_Faults(c.faults);
+        inst.emu->Clear_Record();
+        float I = 0;
+        bool ok = true, op = true, il = true, el = true;
+        Device_set_current_mA(c.index, &I, &ok, &op, &il, &el);
+        EXPECT_NEAR(I, c.I_mA, 1e-3) << c.index;
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(op, c.open);
+        EXPECT_EQ(il, c.intLow);
+        EXPECT_EQ(el, c.extLow);
+        if (c.index < 1 || c.index > 8) {
+            EXPECT_EQ(inst.emu->Received(), "");
+        }
+    }
+}
+
+TEST(SondrixExports, WennerOverHalfSpaceGivesItsResistivity) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    float I = 0;
+    bool ok, op, il, el;
+    Device_set_current_mA(4, &I, &ok, &op, &il, &el);
+    ASSERT_TRUE(ok);
+    Device_resetABMN_setBooster_setAB_setMN(true, false, true, 11, 14, 12, 13);
+    float U = 0, U90 = 0;
+    bool ovl = true, opn = true, to = false;
+    ASSERT_TRUE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
+    const double K = 2 * M_PI * 5.0;
+    EXPECT_NEAR(U / I * K, 100.0, 0.1);
+    EXPECT_FALSE(ovl || opn || to);
+
+    emulator::Faults f;
+    f.overload = true;
+    inst.emu->Set_Faults(f);
+    EXPECT_FALSE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
+    EXPECT_TRUE(ovl);
+    f = {};
+    f.open_transmitter = true;
+    inst.emu->Set_Faults(f);
+    EXPECT_TRUE(Device_Sender_OPEN_from_U_mV());
+}
+
+TEST(SondrixExports, WrongOrGarbledEchoFailsTheReadingWithoutTimeout) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    Device_Timeout_Count(true);
+    for (int fault = 0; fault < 2; ++fault) {
+        emulator::Faults f;
+        (fault == 0 ? f.wrong_echo : f.garbage) = true;
+        f.comm_count = 1;
+        inst.emu->Set_Faults(f);
+        float U = 0, U90 = 0;
+        bool ovl, opn, to = false;
+        EXPECT_FALSE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
+        EXPECT_NEAR(U, -999.999, 1e-3);
+        float bat = 0;
+        Device_measure1_UV_Battery(&bat);  // the next exchange is clean again
+        EXPECT_NEAR(bat, 12.6, 1e-3);
+    }
+    EXPECT_EQ(Device_Timeout_Count(false), 0);
+}
+
+TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    Device_Timeout_Count(true);
+    platform::ScopedVirtualClock vc;
+    inst.Silent(true);
+    const QStringList before = Library_Memo("Memo_Read");
+    struct Case {
+        int factor;
+        double short_ms, long_ms;
+    } cases[] = {{1, 600, 2000}, {2, 1100, 3000}, {10, 5100, 11000}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        Device_Timeout_factor_set(c.factor);
+        int32_t back = 0;
+        Device_Timeout_factor_read(&back);
+        EXPECT_EQ(back, c.factor);
+        double t0 = vc.clock.Monotonic_ms();
+        bool ok = true;
+        Device_set_mains_frequency(60, &ok);  // short clock
+        double dt = vc.clock.Monotonic_ms() - t0;
+        EXPECT_FALSE(ok);
+        EXPECT_GE(dt, c.short_ms);
+        EXPECT_LT(dt, c.short_ms + 100);
+        EXPECT_TRUE(Device_Timeout_aktuell());
+        t0 = vc.clock.Monotonic_ms();
+        float bat = 0;
+        Device_measure1_UV_Battery(&bat);  // long clock
+        dt = vc.clock.Monotonic_ms() - t0;
+        EXPECT_NEAR(bat, -999.999, 1e-3);
+        EXPECT_GE(dt, c.long_ms);
+        EXPECT_LT(dt, c.long_ms + 100);
+        n += 2;
+        EXPECT_EQ(Device_Timeout_Count(false), n);
+    }
+    const QStringList after = Library_Memo("Memo_Read");
+    EXPECT_EQ(Count_Lines(after, "Timeout during read from COM-") - Count_Lines(before, "Timeout during read from COM-"), 3);
+    EXPECT_EQ(Count_Lines(after, "Timeout during read from COM_") - Count_Lines(before, "Timeout during read from COM_"), 3);
+
+    // A missing echo of "M" is a failed reading, counted once.
+    float U, U90;
+    bool ovl, opn, to = false;
+    EXPECT_FALSE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
+    EXPECT_EQ(Device_Timeout_Count(false), n + 1);
+    EXPECT_EQ(Device_Timeout_Count(true), 0);
+}
+
+TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    inst.emu->Clear_Record();
+    Device_set_AB(true, 300, 5);  // 300 does not fit one byte: only B goes out
+    ASSERT_TRUE(inst.emu->Wait_Received(2, 2000));
+    EXPECT_EQ(inst.emu->Received(), std::string("B\x05", 2));
+
+    Device_Options_CVA_toDLL(2, 5, 9, nullptr, true, true, true);
+    int32_t mn = -1, mx = -1;
+    Device_Zelkor_12byte_set_addresses_and_tellCVA(true, true, &mn, &mx);
+    EXPECT_EQ(mn, 0);
+    EXPECT_EQ(mx, 65535);
+    inst.emu->Clear_Record();
+    Device_set_AB(true, 300, 5);
+    ASSERT_TRUE(inst.emu->Wait_Received(6, 2000));
+    EXPECT_EQ(inst.emu->Received(), std::string("A\x01\x2C" "B\x00\x05", 6));
+    const auto roles = inst.emu->State().roles;
+    EXPECT_NE(std::find(roles.A.begin(), roles.A.end(), 300u), roles.A.end());
+
+    inst.emu->Clear_Record();
+    Device_set_Booster(true);
+    ASSERT_TRUE(inst.emu->Wait_Received(3, 2000));
+    EXPECT_EQ(inst.emu->Received(), std::string("A\xFF\xFF", 3));
+    EXPECT_TRUE(inst.emu->State().booster);
+}
+
+TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Info, "not built yet").Expect(BoxKind::Info, "not built yet");
+    uint8_t name[256];
+    Device_AutoTomo_ControlFile_List_Name(name);
+    Device_ShowForm_I_U(true);
+}

@@ -1,0 +1,142 @@
+// The protocol units directly (the library's own copy is out of reach): reply parsing in both formats
+// and every hardware version's byte order, the transmitter rule and the firmware defaults.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/missing_values.h"
+#include "driver/sondrix_comx.h"
+#include "driver/sondrix_corvenal.h"
+#include "driver/sondrix_settings.h"
+#include "driver/sondrix_zelkor.h"
+#include "platform/clock.h"
+#include "tests/driver/driver_fixture.h"
+
+using namespace sondrix;
+
+namespace {
+
+std::string Single_Bytes(float v, bool big) {
+    unsigned char b[4];
+    std::memcpy(b, &v, 4);
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[i] = char(b[big ? 3 - i : i]);
+    return s;
+}
+
+void Open_On(Emulated_Instrument& inst, int hw) {
+    emulator::Emulator_Options o;
+    o.hardware_version = hw;
+    inst.Start(6, o);
+    CVA_Hardware_Version = hw;
+    ComX().Close();
+    ASSERT_TRUE(ComX_Open_Instrument_Port(false, 6, cbr19200));
+    CVA_Send_Command('y', true, 1);
+}
+
+}  // namespace
+
+TEST(SondrixUnits, ParseTextAndBinaryReplies) {
+    struct Case {
+        bool ascii;
+        int hw;
+        std::string reply;
+        double U, U90;
+    };
+    const std::string big = "M" + Single_Bytes(12.5f, true) + Single_Bytes(-0.25f, true);
+    const std::string little = "M" + Single_Bytes(12.5f, false) + Single_Bytes(-0.25f, false);
+    const Case cases[] = {{true, 2, "M+12.50 -0.31\r", 12.5, -0.31},
+                          {true, 2, " M+12.50 -0.31\r", 12.5, -0.31},
+                          {true, 2, "M\r", MissingValue, MissingValue},
+                          {true, 2, "M12345 1\r", MissingValue, 1},
+                          {false, 0, big, 12.5, -0.25},
+                          {false, 1, big, 12.5, -0.25},
+                          {false, 2, little, 12.5, -0.25},
+                          {false, 3, little, 12.5, -0.25},
+                          {false, 2, little + "x", MissingValue, MissingValue}};
+    for (const Case& c : cases) {
+        CVA_Data_Format_Ascii = c.ascii;
+        CVA_Hardware_Version = c.hw;
+        double U = 0, U90 = 0;
+        CVA_Parse_Reply(c.reply, U, U90);
+        EXPECT_NEAR(U, c.U, 1e-6) << c.hw << " " << c.ascii;
+        EXPECT_NEAR(U90, c.U90, 1e-6) << c.hw << " " << c.ascii;
+    }
+}
+
+TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
+    for (int hw = 0; hw <= 3; ++hw) {
+        SCOPED_TRACE(hw);
+        Emulated_Instrument inst;
+        Open_On(inst, hw);
+        CVA_Send_Command('W', true, 0);
+        Zelkor_Set_AB(true, 1, 4);
+        Zelkor_Set_MN(true, 2, 3);
+        ASSERT_TRUE(inst.emu->Wait_Received(1 + 1 + 8, 2000));
+        const emulator::Reading expected = inst.emu->Measure();
+        for (bool ascii : {true, false}) {
+            CVA_Set_Data_Format(ascii);
+            double U = 0, U90 = 0;
+            CVA_Measure_U_U90_Raw(U, U90);
+            EXPECT_NEAR(U, expected.U_mV, 1e-3 * std::abs(expected.U_mV)) << ascii;
+            EXPECT_NEAR(U90, expected.U90_mV, 1e-3) << ascii;
+            // One-value replies are cut at their own echo, whatever bytes the value holds.
+            EXPECT_NEAR(CVA_Measure_One('O'), 12.6, 1e-3) << ascii;
+        }
+        ComX().Close();
+    }
+}
+
+TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
+    Emulated_Instrument inst;
+    Open_On(inst, 2);
+    CVA_Transmitter(true);
+    EXPECT_TRUE(CVA_Transmitter_On);
+    EXPECT_TRUE(inst.emu->State().transmitter_on);
+    {
+        platform::ScopedVirtualClock vc;
+        inst.Silent(true);
+        const int before = CVA_Timeout_Count;
+        CVA_Transmitter(false);
+        EXPECT_TRUE(CVA_Transmitter_On);
+        EXPECT_EQ(CVA_Timeout_Count, before + 1);
+    }
+    inst.Silent(false);
+    // An off that arrives while a switch is running is carried out when that switch ends.
+    CVA_Transmitter_Busy = true;
+    CVA_Transmitter(false);
+    EXPECT_TRUE(CVA_Transmitter_On);
+    CVA_Transmitter_Busy = false;
+    CVA_Transmitter(true);
+    EXPECT_FALSE(CVA_Transmitter_On);
+    EXPECT_FALSE(inst.emu->State().transmitter_on);
+}
+
+TEST(SondrixUnits, FirmwareDefaults) {
+    struct Case {
+        int hw;
+        std::string fw;
+        bool twoByte, handshake, mains, senderOpen;
+        int delay, utx;
+    } cases[] = {{2, "4.93", true, false, false, true, 200, 200},  {2, "4.102", true, true, true, true, 200, 200},
+                 {2, "4.39", false, false, false, false, 200, 200}, {2, "3.30", false, false, false, false, 500, 0},
+                 {1, "4.103", true, true, true, false, 500, 0}};
+    for (const Case& c : cases) {
+        CVA_Hardware_Version = c.hw;
+        Zelkor_Firmware_Set_Defaults(c.fw);
+        EXPECT_EQ(Zelkor_Settings.TwoByte_Allowed, c.twoByte) << c.fw;
+        EXPECT_EQ(Zelkor_Settings.Handshake, c.handshake) << c.fw;
+        EXPECT_EQ(Zelkor_Mains_Frequency_Settable, c.mains) << c.fw;
+        EXPECT_EQ(Zelkor_Settings.Sender_Open_Flag, c.senderOpen) << c.fw;
+        EXPECT_EQ(Zelkor_Settings.Delay_ms, c.delay) << c.fw;
+        EXPECT_EQ(Zelkor_Settings.Delay_UTx_ms, c.utx) << c.fw;
+    }
+    Zelkor_Settings.TwoByte_Allowed = false;
+    Zelkor_Settings.Delay_ms = 123;
+    Zelkor_Firmware_Set_Defaults("0.00");
+    EXPECT_TRUE(Zelkor_Settings.TwoByte_Allowed);
+    EXPECT_EQ(Zelkor_Settings.Delay_ms, 123);
+    int major, minor;
+    Zelkor_Firmware_Parse("4.103XW", major, minor);
+    EXPECT_EQ(major * 1000 + minor, 4103);
+}
