@@ -72,7 +72,18 @@ QList<double> TCWScale::Ticks(int count) const {
         }
     }
     if (hi == lo || count < 1) return {lo};
-    for (int k = 0; k <= count; ++k) t << lo + (hi - lo) * k / count;
+    // Round steps (1, 2, 2.5, 5 times a power of ten) between the two ends, which are always labelled.
+    const double raw = (hi - lo) / count, decade = std::pow(10.0, std::floor(std::log10(raw * 0.7)));
+    double step = decade * 10;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (decade * m >= raw * 0.7) {
+            step = decade * m;
+            break;
+        }
+    t << lo;
+    for (double v = std::ceil(lo / step) * step; v < hi; v += step)
+        if (v - lo > 0.3 * step && hi - v > 0.3 * step) t << v;
+    t << hi;
     return t;
 }
 

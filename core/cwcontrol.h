@@ -42,7 +42,8 @@ public:
     // Where a value sits on the scale, 0 at the minimum and 1 at the maximum, clamped.
     double Fraction(double v) const;
     double ValueAt(double fraction) const;
-    // Values worth a labelled tick: about `count` even steps, or the decades of a logarithmic scale.
+    // Values worth a labelled tick: both ends and round steps between, about `count` of them, or the
+    // decades of a logarithmic scale.
     QList<double> Ticks(int count) const;
 
 private:
