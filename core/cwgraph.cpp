@@ -1,5 +1,6 @@
 #include "core/cwgraph.h"
 
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,41 @@ QCPScatterStyle Marker(TCWPointStyle style, const QColor& c) {
     p.end();
     return QCPScatterStyle(pm);
 }
+
+// A curve that skips what cannot be seen: line points closer than a pixel to the one before, and a
+// second marker on the same pixel. A long wandering track stays quick to draw.
+class ThinCurve : public QCPCurve {
+public:
+    using QCPCurve::QCPCurve;
+
+protected:
+    void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        QVector<QPointF> kept;
+        kept.reserve(lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QPointF& q = lines[i];
+            const bool gap = std::isnan(q.x()) || std::isnan(q.y());
+            if (gap || kept.isEmpty() || i == lines.size() - 1 || std::isnan(kept.back().x()) ||
+                std::isnan(kept.back().y()) || std::abs(q.x() - kept.back().x()) >= 0.7 ||
+                std::abs(q.y() - kept.back().y()) >= 0.7)
+                kept << q;
+        }
+        QCPCurve::drawCurveLine(painter, kept);
+    }
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points, const QCPScatterStyle& style) const override {
+        QSet<quint64> seen;
+        QVector<QPointF> kept;
+        kept.reserve(points.size());
+        for (const QPointF& q : points) {
+            const quint64 cell = (quint64(quint32(qint32(std::lround(q.x())))) << 32) | quint32(qint32(std::lround(q.y())));
+            if (!seen.contains(cell)) {
+                seen.insert(cell);
+                kept << q;
+            }
+        }
+        QCPCurve::drawScatterPlot(painter, kept, style);
+    }
+};
 
 template <typename Container>
 bool ExtentOf(const Container& data, bool keys, bool positiveOnly, double& lo, double& hi) {
@@ -201,6 +237,8 @@ void TCWGraphPlot::AppendXY(double x, double y) {
         MoveToCurve();
     }
     curve_->addData(x, y);  // order index = the last + 1
+    // Thousands of smoothed thick segments in any direction cost more than the smoothing shows.
+    if (curve_->dataCount() == 8000) curve_->setAntialiased(false);
     graph_->Changed();
 }
 
@@ -217,6 +255,7 @@ void TCWGraphPlot::MoveToCurve() {
         v << it->value;
     }
     curve_->setData(t, k, v, true);
+    curve_->setAntialiased(d.size() < 8000);
     sorted_->data()->clear();
     sorted_->setVisible(false);
     curve_->setVisible(true);
@@ -226,6 +265,7 @@ void TCWGraphPlot::MoveToCurve() {
 void TCWGraphPlot::Clear() {
     sorted_->data()->clear();
     curve_->data()->clear();
+    curve_->setAntialiased(true);
     curve_on_ = false;
     sorted_->setVisible(true);
     curve_->setVisible(false);
@@ -317,6 +357,9 @@ TCWGraph::TCWGraph(QWidget* parent, int plots, int cursors) : TCWControl(parent)
     layout->addWidget(canvas_);
     canvas_->setMouseTracking(true);
     canvas_->setNoAntialiasingOnDrag(true);
+    // Thick lines through thousands of points are drawn segment by segment: one long stroked path
+    // with self-crossings takes seconds to fill.
+    canvas_->setPlottingHint(QCP::phFastPolylines, true);
     canvas_->setSelectionRectMode(QCP::srmNone);
 
     QFont ticks = font();
@@ -362,7 +405,7 @@ void TCWGraph::SetPlotCount(int n) {
     }
     while (int(plots_.size()) < n) {
         auto* g = new QCPGraph(canvas_->xAxis, canvas_->yAxis);
-        auto* c = new QCPCurve(canvas_->xAxis, canvas_->yAxis);
+        auto* c = new ThinCurve(canvas_->xAxis, canvas_->yAxis);
         plots_.emplace_back(new TCWGraphPlot(this, g, c, int(plots_.size()) + 1));
     }
     Changed();
