@@ -88,6 +88,15 @@ QList<double> TCWScale::Ticks(int count) const {
 }
 
 QString CW_Number_Text(double v) {
-    if (std::abs(v) < 1e-12) v = 0.0;
-    return QString::number(v, 'g', 4);
+    const double a = std::abs(v);
+    if (a < 1e-12) return "0";
+    if (a < 1e-3 || a >= 1e6) return QString::number(v, 'g', 4);
+    // Four significant digits, but never an exponent for a plain reading like 12345.
+    const int before = int(std::floor(std::log10(a))) + 1;
+    QString t = QString::number(v, 'f', std::max(0, 4 - before));
+    if (t.contains('.')) {
+        while (t.endsWith('0')) t.chop(1);
+        if (t.endsWith('.')) t.chop(1);
+    }
+    return t;
 }

@@ -53,5 +53,6 @@ private:
     bool log_ = false;
 };
 
-// A scale value as a short label: no trailing zeros, at most four significant digits.
+// A scale or pointer value as a short label: about four significant digits, no trailing zeros, an
+// exponent only for very small or very large values.
 QString CW_Number_Text(double v);

@@ -39,6 +39,33 @@ TEST(Scale, FractionOnLinearAndLogarithmicScales) {
     EXPECT_DOUBLE_EQ(s.Fraction(1), 0.0);
 }
 
+TEST(Scale, LabelsAreShortReadings) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    for (Case c : std::vector<Case>{{0, "0"}, {62, "62"}, {12345, "12345"}, {12.3456, "12.35"}, {0.1, "0.1"},
+                                    {-2.5, "-2.5"}, {1e-5, "1e-05"}, {2.5e7, "2.5e+07"}, {1e-15, "0"}})
+        EXPECT_EQ(CW_Number_Text(c.v), c.text) << c.v;
+}
+
+TEST(Scale, TicksIncludeBothEndsAndRoundStepsBetween) {
+    QWidget owner;
+    TCWScale s(&owner);
+    s.SetMinimum(1);
+    s.SetMaximum(48);
+    EXPECT_EQ(s.Ticks(4), (QList<double>{1, 10, 20, 30, 40, 48}));
+    s.SetMinimum(0);
+    s.SetMaximum(100);
+    EXPECT_EQ(s.Ticks(4), (QList<double>{0, 20, 40, 60, 80, 100}));
+    s.SetMinimum(0.1);
+    s.SetMaximum(1000);
+    s.SetLog(true);
+    EXPECT_EQ(s.Ticks(4), (QList<double>{0.1, 1, 10, 100, 1000}));
+    s.SetMaximum(0.1);
+    EXPECT_EQ(s.Ticks(4), (QList<double>{0.1}));
+}
+
 class Knob : public ::testing::Test {
 protected:
     void SetUp() override {
