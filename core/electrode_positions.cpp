@@ -34,7 +34,7 @@ Electrode_Position_Type& Electrode_Remote_of(Electrode_Role role) {
     return Electrode_Remote_N;
 }
 
-int32_t Electrode_Remote_num_of(Electrode_Role role) {
+int32_t& Electrode_Remote_num_of(Electrode_Role role) {
     switch (role) {
         case Electrode_Role::A: return Electrode_Remote_A_num;
         case Electrode_Role::B: return Electrode_Remote_B_num;

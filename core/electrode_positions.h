@@ -21,7 +21,7 @@ extern Electrode_Position_Type Electrode_Remote_A, Electrode_Remote_B, Electrode
 enum class Electrode_Role { A, B, M, N };
 
 Electrode_Position_Type& Electrode_Remote_of(Electrode_Role role);
-int32_t Electrode_Remote_num_of(Electrode_Role role);
+int32_t& Electrode_Remote_num_of(Electrode_Role role);
 
 // The record of electrode n in the given role. A remote electrode (MissingValue_int) and a number outside
 // the table give the remote electrode's record of that role; no table is indexed with them.

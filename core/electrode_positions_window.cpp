@@ -14,16 +14,6 @@ namespace {
 
 constexpr Electrode_Role kRoles[4] = {Electrode_Role::A, Electrode_Role::B, Electrode_Role::M, Electrode_Role::N};
 
-int32_t& Remote_num_setting(Electrode_Role role) {
-    switch (role) {
-        case Electrode_Role::A: return Electrode_Remote_A_num;
-        case Electrode_Role::B: return Electrode_Remote_B_num;
-        case Electrode_Role::M: return Electrode_Remote_M_num;
-        case Electrode_Role::N: break;
-    }
-    return Electrode_Remote_N_num;
-}
-
 double Edit_Number(const std::string& text) { return String_to_Real_Missing(String_Trim(text, false)); }
 
 // The first and last electrode of the line, when both lie in the table.
@@ -66,7 +56,7 @@ void Electrodes_Read_Remote_Electrodes() {
         r.used = c.CheckBox_Electrode_m_xyz_remote;
         if (r.used) {
             any_active = true;
-            Remote_num_setting(role) = c.CheckBox_direkt_remote ? MissingValue_int : c.SpinEdit_Electrode_num_remote;
+            Electrode_Remote_num_of(role) = c.CheckBox_direkt_remote ? MissingValue_int : c.SpinEdit_Electrode_num_remote;
             if (!Electrodes_Position_valid(r)) all_active_valid = false;
         }
     }
@@ -81,7 +71,7 @@ void Electrodes_Show_Remote_Electrodes() {
     for (Electrode_Role role : kRoles) {
         Remote_Electrode_Controls& c = Setup_Electrodes_Profile.Remote[size_t(role)];
         const Electrode_Position_Type& r = Electrode_Remote_of(role);
-        const int32_t num = Remote_num_setting(role);
+        const int32_t num = Electrode_Remote_num_of(role);
         c.Edit_Electrode_m_xyz_remote_x = Electrodes_Coordinate_to_Text(r.x_m);
         c.Edit_Electrode_m_xyz_remote_y = Electrodes_Coordinate_to_Text(r.y_m);
         c.Edit_Electrode_m_xyz_remote_z = Electrodes_Coordinate_to_Text(r.z_m);
