@@ -257,6 +257,40 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
     EXPECT_EQ(Device_Timeout_Count(true), 0);
 }
 
+// The library's copies of the clock and the message service look the installed one up once; every later
+// install and removal must still reach them.
+TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    inst.Silent(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        platform::ScopedVirtualClock vc;
+        bool ok = true;
+        Device_set_mains_frequency(60, &ok);  // a short-clock time-out on this clock
+        EXPECT_FALSE(ok);
+        EXPECT_GT(vc.clock.Readings(), 100);
+        EXPECT_GE(vc.clock.Monotonic_ms(), 600);
+    }
+    inst.Silent(false);
+    platform::VirtualClock removed;
+    platform::Clock_Install(&removed);
+    platform::Clock_Install(nullptr);
+    float bat = 0;
+    Device_measure1_UV_Battery(&bat);
+    EXPECT_NEAR(bat, 12.6, 1e-3);
+    EXPECT_EQ(removed.Readings(), 0);
+
+    Device_Close(false);
+    for (int round = 0; round < 2; ++round) {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "not connected");
+        Device_Close(true);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+}
+
 TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     Emulated_Instrument inst;
     inst.Start(5);
