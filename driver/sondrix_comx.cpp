@@ -43,10 +43,12 @@ void Reply_Clear() {
 }  // namespace
 
 TComm& ComX() {
-    // Freed with the application object, which closes the port and joins its thread while Qt still runs.
     static QPointer<TComm> port;
     if (!port) {
-        port = new TComm(QCoreApplication::instance());
+        port = new TComm;
+        // The port's thread must be joined while the application object still delivers its events;
+        // freed later (with the application object as owner) it crashed the exit.
+        qAddPostRoutine([] { delete port.data(); });
         port->SetPort(1);
         port->SetBaudRate(cbr9600);
         port->SetByteSize(8);

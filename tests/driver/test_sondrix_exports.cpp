@@ -305,6 +305,9 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     Device_Zelkor_12byte_set_addresses_and_tellCVA(true, true, &mn, &mx);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 65535);
+    // "Z" tells the instrument; it must be in before the record is cleared, or it lands in the next one.
+    ASSERT_TRUE(inst.emu->Wait_Received(3, 2000));
+    EXPECT_EQ(inst.emu->Received().back(), 'Z');
     inst.emu->Clear_Record();
     Device_set_AB(true, 300, 5);
     ASSERT_TRUE(inst.emu->Wait_Received(6, 2000));

@@ -239,3 +239,37 @@ TEST(SondrixUnits, BaudListFollowsTheRateTableAndSetsThePause) {
     for (int bad : {0, 16, -1}) EXPECT_EQ(ComX_Baud_Code(bad), cbr19200) << bad;
     EXPECT_EQ(ComX_Baud_Index(99), 9);
 }
+
+TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
+    Emulated_Instrument silent, live;
+    silent.Start(3);
+    live.Start(4);
+    silent.Silent(true);
+    IniFile(Test_Ini_Path()).Write("Serial port devices", "COM2", "/nonexistent/tty2");
+    Test_Ini_Set("COM port", "1");
+    platform::ScopedVirtualClock vc;
+    // The live port's waits end on its answers, not on the virtual clock.
+    vc.clock.Set_OnRead([&](double) {
+        if (ComX().Port() == 4) vc.clock.Set_Step_ms(0.001);
+    });
+    ComX_View.Edit_Min = 2;
+    ComX_View.Edit_Max = 4;
+    EXPECT_EQ(ComX_Search_Port_and_Open(), 4);
+    EXPECT_TRUE(ComX().Connected());
+    EXPECT_EQ(ComX().Device(), live.emu->Slave_Path());
+    const std::vector<std::string> expected = {"Checking COM port 2 .. not available",
+                                               "Checking COM port 3 .. ok .. communication .. failed",
+                                               "Checking COM port 4 .. ok .. communication .. ok",
+                                               "",
+                                               "COM port 4 is used now",
+                                               ""};
+    EXPECT_EQ(ComX_View.Memo_ComX, expected);
+    std::string saved;
+    IniFile(Test_Ini_Path()).Read("Device Orvane CorvenaL", "COM port", saved);
+    EXPECT_EQ(saved, "4");
+
+    ComX_View.Edit_Min = ComX_View.Edit_Max = 2;
+    EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
+    EXPECT_FALSE(ComX().Connected());
+    EXPECT_EQ(ComX().Port(), 2);
+}
