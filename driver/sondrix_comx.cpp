@@ -46,8 +46,8 @@ TComm& ComX() {
     static QPointer<TComm> port;
     if (!port) {
         port = new TComm;
-        // The port's thread must be joined while the application object still delivers its events;
-        // freed later (with the application object as owner) it crashed the exit.
+        // Its thread must end while the application object still delivers events; one left running past
+        // it crashed the exit.
         qAddPostRoutine([] { delete port.data(); });
         port->SetPort(1);
         port->SetBaudRate(cbr9600);
