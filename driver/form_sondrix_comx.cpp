@@ -157,24 +157,24 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     g3->addWidget(Memo_ComX, 3, 0, 1, 2);
     PageControl->addTab(p3, "Com X - automatic search");
 
-    ComX().Set_InBufSize(2048);
-    ComX().Set_OutBufSize(2048);
+    ComX().SetInBufSize(2048);
+    ComX().SetOutBufSize(2048);
 
     connect(SpinEdit_port, &QSpinBox::valueChanged, this, [this] {
         if (!refreshing_) SpinEdit_portChange();
     });
     connect(ComboBox_baud, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!refreshing_ && i >= 0) ComX().Set_BaudRate(i);
+        if (!refreshing_ && i >= 0) ComX().SetBaudRate(TBaudRate(i));
     });
     connect(Edit_InBufSize, &QSpinBox::valueChanged, this, [this](int v) {
         ComX_View.Edit_InBufSize = v;
-        ComX().Set_InBufSize(v);
+        ComX().SetInBufSize(v);
     });
     connect(Edit_OutBufSize, &QSpinBox::valueChanged, this, [this](int v) {
         ComX_View.Edit_OutBufSize = v;
-        ComX().Set_OutBufSize(v);
+        ComX().SetOutBufSize(v);
     });
-    connect(Edit_EndChar, &QSpinBox::valueChanged, this, [](int v) { ComX().EofChar = char(v); });
+    connect(Edit_EndChar, &QSpinBox::valueChanged, this, [](int v) { ComX().SetEofChar(char(v)); });
     connect(Edit_Min, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Min = v; });
     connect(Edit_Max, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Max = v; });
     connect(bSetup, &QPushButton::clicked, this, [this] { Show_Page(1); });
@@ -220,11 +220,11 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
 void T_Form_Sondrix_ComX::Refresh() {
     if (refreshing_) return;
     refreshing_ = true;
-    Serial_Port& p = ComX();
+    TComm& p = ComX();
     SpinEdit_port->setValue(p.Port());
-    Label_Device->setText(QString::fromStdString(Serial_Device_Path(p.Port())));
+    Label_Device->setText(QString::fromStdString(TComm_Port_Device(p.Port())));
     ComboBox_baud->setCurrentIndex(p.BaudRate());
-    Edit_EndChar->setValue((unsigned char)p.EofChar);
+    Edit_EndChar->setValue((unsigned char)p.EofChar());
     Edit_Read->setText(QString::fromLatin1(ComX_View.Edit_Read.c_str()));
     Edit_ReadSOrd->setText(QString::fromLatin1(ComX_View.Edit_ReadSOrd.c_str()));
     Edit_ReadOrd->setText(QString::fromStdString(ComX_View.Edit_ReadOrd));
@@ -260,7 +260,7 @@ void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
     if (CVA_Hardware_Version > 1) {
         ComboBox_baud->setEnabled(true);
     } else {
-        ComX().Set_BaudRate(cbr1200);
+        ComX().SetBaudRate(cbr1200);
         ComboBox_baud->setEnabled(false);
     }
     Refresh();
@@ -268,21 +268,21 @@ void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
 }
 
 void T_Form_Sondrix_ComX::SpinEdit_portChange() {
-    Serial_Port& p = ComX();
+    TComm& p = ComX();
     p.Close();
-    p.Set_Port(SpinEdit_port->value());
+    p.SetPort(SpinEdit_port->value());
     p.Open();
     Refresh();
 }
 
 void T_Form_Sondrix_ComX::Button_SendClick() {
-    Serial_Port& p = ComX();
+    TComm& p = ComX();
     if (!p.Connected()) {
         ComX_Message(p.Port(), "not ready");
         return;
     }
     for (unsigned char c : Edit_Send->text().toLatin1()) ComX_Send_Byte(c, true);
-    if (CheckBox_AddEndChar->isChecked()) ComX_Send_Byte((unsigned char)p.EofChar, true);
+    if (CheckBox_AddEndChar->isChecked()) ComX_Send_Byte((unsigned char)p.EofChar(), true);
 }
 
 void T_Form_Sondrix_ComX::Button_SearchClick() {

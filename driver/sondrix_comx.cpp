@@ -1,5 +1,8 @@
 #include "driver/sondrix_comx.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "core/message_service.h"
 #include "driver/sondrix_corvenal.h"
 #include "driver/sondrix_ini.h"
@@ -39,25 +42,32 @@ void Reply_Clear() {
 
 }  // namespace
 
-Serial_Port& ComX() {
-    static std::unique_ptr<Serial_Port> port = [] {
-        auto p = Serial_Port_Create();
-        p->Set_Port(1);
-        p->Set_BaudRate(cbr9600);
-        p->EofChar = 13;
-        p->OnCharReceived = [] { ComX_Char_Received(); };
-        return p;
-    }();
+TComm& ComX() {
+    static QPointer<TComm> port;
+    if (!port) {
+        port = new TComm;
+        // Its thread must end while the application object still delivers events; one left running past
+        // it crashed the exit.
+        qAddPostRoutine([] { delete port.data(); });
+        port->SetPort(1);
+        port->SetBaudRate(cbr9600);
+        port->SetByteSize(8);
+        port->SetParity(cpNONE);
+        port->SetStopBits(csbONE);
+        port->SetEofChar(13);
+        port->SetEventMask(Ev(cevRXCHAR));
+        port->OnCharReceived = [](TComm*, int) { ComX_Char_Received(); };
+    }
     return *port;
 }
 
 int ComX_Baud_Index(int code) { return (code >= 0 && code < kBaud_Count) ? code + 1 : 9; }
 
-int ComX_Baud_Code(int index) { return (index >= 1 && index <= kBaud_Count) ? index - 1 : cbr19200; }
+TBaudRate ComX_Baud_Code(int index) { return (index >= 1 && index <= kBaud_Count) ? TBaudRate(index - 1) : cbr19200; }
 
-std::string ComX_Baud_Text(int code) { return std::to_string(Baud_Rate_of_Code(code)); }
+std::string ComX_Baud_Text(int code) { return std::to_string(TComm_Rate_of(TBaudRate(code))); }
 
-std::string ComX_Port_Label(int port) { return "COM" + std::to_string(port) + "  " + Serial_Device_Path(port); }
+std::string ComX_Port_Label(int port) { return "COM" + std::to_string(port) + "  " + TComm_Port_Device(port); }
 
 void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     Reply_Clear();
@@ -66,7 +76,7 @@ void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     ComX_View.Edit_ReadOrd.clear();
     ComX_View.Memo_Send.push_back((b < 32 || b == 255) ? "? " + std::to_string(int(b))
                                                        : std::string(1, char(b)) + " " + std::to_string(int(b)));
-    Serial_Port& port = ComX();
+    TComm& port = ComX();
     if (port.Connected()) {
         const char c = char(b);
         port.Write(&c, 1);
@@ -78,7 +88,7 @@ void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
 }
 
 void ComX_Char_Received() {
-    Serial_Port& port = ComX();
+    TComm& port = ComX();
     bool any = false;
     char c;
     while (port.Read(&c, 1) == 1) {
@@ -86,7 +96,7 @@ void ComX_Char_Received() {
         ComX_Last_Byte = c;
         ComX_Raw += c;
         ComX_View.Edit_Read = ComX_Raw;
-        if (c != port.EofChar || !CVA_Data_Format_Ascii) {
+        if (c != port.EofChar() || !CVA_Data_Format_Ascii) {
             ComX_Reply_Complete = false;
             ComX_Reply = ComX_Raw.substr(0, 255);
         } else {
@@ -111,23 +121,26 @@ void ComX_Message(int port, const std::string& text) {
     Message_Service_Ask(r);
 }
 
-bool ComX_Open_Instrument_Port(bool withMessage, int port, int baudCode) {
-    Serial_Port& p = ComX();
+bool ComX_Open_Instrument_Port(bool withMessage, int port, TBaudRate baudCode) {
+    TComm& p = ComX();
     if (CVA_Hardware_Version == 0 || CVA_Hardware_Version == 1)
         baudCode = cbr1200;
     else if (CVA_Hardware_Version != 2 && CVA_Hardware_Version != 3)
         baudCode = cbr19200;
     if (!p.Connected()) {
-        p.Set_Port(port);
-        p.Set_BaudRate(baudCode);
-        p.EofChar = 13;
+        p.SetPort(port);
+        p.SetBaudRate(baudCode);
+        p.SetByteSize(8);
+        p.SetParity(cpNONE);
+        p.SetStopBits(csbONE);
+        p.SetEofChar(13);
         if (!p.Open()) {
             if (withMessage) ComX_Message(p.Port(), "cannot be opened");
             return false;
         }
     }
-    p.Set_InBufSize(ComX_View.Edit_InBufSize);
-    p.Set_OutBufSize(ComX_View.Edit_OutBufSize);
+    p.SetInBufSize(ComX_View.Edit_InBufSize);
+    p.SetOutBufSize(ComX_View.Edit_OutBufSize);
     // Waiting for the echo of "y" keeps it from arriving as the echo of the next command.
     CVA_Send_Command('y', true, 1);
     // The instrument now answers in text; the parser follows it.
@@ -137,7 +150,7 @@ bool ComX_Open_Instrument_Port(bool withMessage, int port, int baudCode) {
 }
 
 void ComX_Close(bool withMessage) {
-    Serial_Port& p = ComX();
+    TComm& p = ComX();
     if (p.Connected())
         p.Close();
     else if (withMessage)
@@ -166,13 +179,13 @@ bool Probe() {
 }  // namespace
 
 int ComX_Search_Port_and_Open() {
-    Serial_Port& p = ComX();
+    TComm& p = ComX();
     const int lo = ComX_View.Edit_Min, hi = ComX_View.Edit_Max;
     ComX_View.Memo_ComX.clear();
     if (p.Connected()) p.Close();
     int found = -1;
     for (int n = lo; n <= hi && found < 0; ++n) {
-        p.Set_Port(n);
+        p.SetPort(n);
         const bool opened = p.Open();
         std::string line = "Checking COM port " + std::to_string(n) + " ..";
         if (!opened) {

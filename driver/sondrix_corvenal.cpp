@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "core/message_service.h"
 #include "core/tools.h"
@@ -94,7 +95,14 @@ std::string Number_Chars_Only(const std::string& s) {
 
 }  // namespace
 
-int Zelkor_Byte_Pause_ms() { return int(std::nearbyint(1.2 * Baud_Byte_Time_ms(ComX().BaudRate()))); }
+double CVA_Byte_Time_ms(int code) {
+    static constexpr double kByteTime_ms[] = {90.91, 33.33, 16.67, 8.33, 4.17,  2.08,  1.04, 0.69,
+                                              0.52,  0.26,  0.18,  0.17, 0.087, 0.078, 0.039};
+    constexpr int n = int(std::size(kByteTime_ms));
+    return kByteTime_ms[(code >= 0 && code < n) ? code : n - 1];
+}
+
+int Zelkor_Byte_Pause_ms() { return int(std::nearbyint(1.2 * CVA_Byte_Time_ms(ComX().BaudRate()))); }
 
 bool CVA_Messages_Allowed_Now() {
     if (g_messages_off_active && platform::Monotonic_ms() - g_messages_off_start_ms >= 10000) {
@@ -168,7 +176,7 @@ char CVA_Send_Command(char code, bool waitEcho, int timerClass) {
 }
 
 void CVA_Read_Reply_Line(bool& timedOut, int n) {
-    Serial_Port& port = ComX();
+    TComm& port = ComX();
     if (!port.Connected()) {
         ComX_Reply.clear();
         ComX_Reply_Complete = false;

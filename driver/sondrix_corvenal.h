@@ -35,6 +35,8 @@ struct CVA_Calibration_Type {
 };
 extern CVA_Calibration_Type CVA_Calibration;
 
+// Milliseconds per byte (10 bits) for each TBaudRate code; codes outside the table read as the last.
+double CVA_Byte_Time_ms(int code);
 int Zelkor_Byte_Pause_ms();
 char CVA_Send_Command(char code, bool waitEcho, int timerClass);
 // mode 0 starts, 1 checks (true: out of time, counted and reported), -1 stops.

@@ -56,10 +56,10 @@ SONDRIX_API void Device_Open(bool createForms, bool showMessage, bool* opened) {
     if (!CVA_INI_Was_Read) CVA_INI_Read();
     Form_Sondrix_ComX_Page_ComX();
     const int port = CVA_INI_Read_COM_Port();
-    const int baud = CVA_Hardware_Version < 2 ? int(cbr1200) : ComX_Baud_Code(CVA_INI_Read_COM_Baud_Index());
+    const TBaudRate baud = CVA_Hardware_Version < 2 ? cbr1200 : ComX_Baud_Code(CVA_INI_Read_COM_Baud_Index());
     if (!ComX().Connected()) {
-        ComX().Set_Port(port);
-        ComX().Set_BaudRate(baud);
+        ComX().SetPort(port);
+        ComX().SetBaudRate(baud);
     }
     int32_t mn, mx;
     Zelkor_Set_12byte(CVA_INI_Read_TwoByte(), false, mn, mx);
@@ -275,8 +275,8 @@ SONDRIX_API bool Device_Options_CVA_fromDLL(int32_t* hw, uint8_t* firmware, int3
 SONDRIX_API void Device_Options_CVA_toDLL(int32_t hw, int32_t port, int32_t baudIndex, const uint8_t*, bool twoByte,
                                           bool twoByteAllowed, bool multiChannel) {
     CVA_Hardware_Version = hw;
-    ComX().Set_Port(port);
-    ComX().Set_BaudRate(ComX_Baud_Code(baudIndex));
+    ComX().SetPort(port);
+    ComX().SetBaudRate(ComX_Baud_Code(baudIndex));
     Zelkor_TwoByte = twoByte;
     Zelkor_Settings.TwoByte_Allowed = twoByteAllowed;
     Zelkor_Multi_Channel = multiChannel;

@@ -45,7 +45,7 @@ bool Zelkor_Send_Electrode_Command(char code, int64_t address) {
 int Zelkor_Command_Time_ms(int n) {
     const int offset = Zelkor_Settings.Command_Offset_ms;
     if (Zelkor_Settings.Handshake) return offset;
-    const double t = Baud_Byte_Time_ms(ComX().BaudRate());
+    const double t = CVA_Byte_Time_ms(ComX().BaudRate());
     const double t1200 = 8.33;
     const double ms = Zelkor_TwoByte ? offset + n * 3 * (t1200 / 2) - n * 3 * t : offset + n * 2 * t1200 - n * 2 * t;
     const int r = int(std::nearbyint(ms));

@@ -257,6 +257,40 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
     EXPECT_EQ(Device_Timeout_Count(true), 0);
 }
 
+// The library's copies of the clock and the message service look the installed one up once; every later
+// install and removal must still reach them.
+TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    inst.Silent(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        platform::ScopedVirtualClock vc;
+        bool ok = true;
+        Device_set_mains_frequency(60, &ok);  // a short-clock time-out on this clock
+        EXPECT_FALSE(ok);
+        EXPECT_GT(vc.clock.Readings(), 100);
+        EXPECT_GE(vc.clock.Monotonic_ms(), 600);
+    }
+    inst.Silent(false);
+    platform::VirtualClock removed;
+    platform::Clock_Install(&removed);
+    platform::Clock_Install(nullptr);
+    float bat = 0;
+    Device_measure1_UV_Battery(&bat);
+    EXPECT_NEAR(bat, 12.6, 1e-3);
+    EXPECT_EQ(removed.Readings(), 0);
+
+    Device_Close(false);
+    for (int round = 0; round < 2; ++round) {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "not connected");
+        Device_Close(true);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+}
+
 TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     Emulated_Instrument inst;
     inst.Start(5);
@@ -271,6 +305,9 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     Device_Zelkor_12byte_set_addresses_and_tellCVA(true, true, &mn, &mx);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 65535);
+    // "Z" tells the instrument; it must be in before the record is cleared, or it lands in the next one.
+    ASSERT_TRUE(inst.emu->Wait_Received(3, 2000));
+    EXPECT_EQ(inst.emu->Received().back(), 'Z');
     inst.emu->Clear_Record();
     Device_set_AB(true, 300, 5);
     ASSERT_TRUE(inst.emu->Wait_Received(6, 2000));

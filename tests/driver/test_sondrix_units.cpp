@@ -1,10 +1,16 @@
 // The protocol units directly (the library's own copy is out of reach): reply parsing in both formats
-// and every hardware version's byte order, the transmitter rule and the firmware defaults.
+// and every hardware version's byte order, the transmitter rule, the firmware defaults, and the port
+// ComX with its window.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
 #include <cstring>
 
 #include "core/missing_values.h"
+#include "driver/form_sondrix_comx.h"
 #include "driver/sondrix_comx.h"
 #include "driver/sondrix_corvenal.h"
 #include "driver/sondrix_settings.h"
@@ -139,4 +145,131 @@ TEST(SondrixUnits, FirmwareDefaults) {
     int major, minor;
     Zelkor_Firmware_Parse("4.103XW", major, minor);
     EXPECT_EQ(major * 1000 + minor, 4103);
+}
+
+TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
+    struct Case {
+        int hw;
+        TBaudRate asked, expected;
+    } cases[] = {{0, cbr115200, cbr1200}, {1, cbr9600, cbr1200},   {2, cbr115200, cbr115200},
+                 {3, cbr9600, cbr9600},   {7, cbr9600, cbr19200}};
+    Emulated_Instrument inst;
+    inst.Start(6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hw);
+        CVA_Hardware_Version = c.hw;
+        ComX().Close();
+        ComX().SetByteSize(7);
+        ComX().SetParity(cpEVEN);
+        ComX().SetEofChar(10);
+        ASSERT_TRUE(ComX_Open_Instrument_Port(false, 6, c.asked));
+        EXPECT_EQ(ComX().BaudRate(), c.expected);
+        EXPECT_EQ(ComX().ByteSize(), 8);
+        EXPECT_EQ(ComX().Parity(), cpNONE);
+        EXPECT_EQ(ComX().StopBits(), csbONE);
+        EXPECT_EQ(ComX().EofChar(), 13);
+        EXPECT_EQ(ComX().Device(), inst.emu->Slave_Path());
+    }
+    // An open port keeps its rate.
+    EXPECT_TRUE(ComX_Open_Instrument_Port(false, 6, cbr115200));
+    EXPECT_EQ(ComX().BaudRate(), cbr19200);
+}
+
+TEST(SondrixUnits, PortEventsAssembleTheReplyWithoutPolling) {
+    Emulated_Instrument inst;
+    Open_On(inst, 2);
+    ComX_Send_Byte('O', false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ComX_Reply_Complete; }, 5000));
+    ASSERT_GE(ComX_Reply.size(), 2u);
+    EXPECT_EQ(ComX_Reply.front(), 'O');
+    EXPECT_EQ(ComX_Reply.back(), '\r');
+    EXPECT_NEAR(CVA_Parse_One_Value(ComX_Reply), 12.6, 1e-3);
+}
+
+TEST(SondrixUnits, WindowPortFieldOpensThePortAndShowsItsDevice) {
+    Emulated_Instrument inst;
+    inst.Start(7);
+    IniFile(Test_Ini_Path()).Write("Serial port devices", "COM9", "/nonexistent/tty9");
+    ComX().Close();
+    Form_Sondrix_ComX_Create();
+    auto* spin = _Form_Sondrix_ComX->findChild<QSpinBox*>("SpinEdit_port");
+    auto* device = _Form_Sondrix_ComX->findChild<QLabel*>("Label_Device");
+    ASSERT_TRUE(spin && device);
+    struct Case {
+        int port;
+        std::string device;
+        bool connected;
+    } cases[] = {{7, inst.emu->Slave_Path(), true}, {9, "/nonexistent/tty9", false}, {7, inst.emu->Slave_Path(), true}};
+    for (const Case& c : cases) {
+        spin->setValue(c.port);
+        EXPECT_EQ(ComX().Port(), c.port);
+        EXPECT_EQ(ComX().Connected(), c.connected) << c.port;
+        EXPECT_EQ(device->text().toStdString(), c.device);
+    }
+    EXPECT_NEAR(CVA_Measure_One('O'), 12.6, 1e-3);  // the port reopened by the field carries traffic
+    ComX().Close();
+    ComX().SetPort(17);
+    Form_Sondrix_ComX_Refresh();
+    EXPECT_EQ(spin->value(), 17);
+    EXPECT_EQ(device->text(), "/dev/ttyUSB0");
+}
+
+TEST(SondrixUnits, BaudListFollowsTheRateTableAndSetsThePause) {
+    Form_Sondrix_ComX_Create();
+    auto* baud = _Form_Sondrix_ComX->findChild<QComboBox*>("ComboBox_baud");
+    ASSERT_TRUE(baud);
+    ASSERT_EQ(baud->count(), 15);
+    struct Case {
+        int index;
+        const char* text;
+        TBaudRate code;
+        int pause_ms;
+    } cases[] = {{1, "110", cbr110, 109},       {4, "1200", cbr1200, 10},      {7, "9600", cbr9600, 1},
+                 {9, "19200", cbr19200, 1},     {13, "115200", cbr115200, 0}, {15, "256000", cbr256000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(baud->itemText(c.index - 1).toStdString(), c.text);
+        baud->setCurrentIndex(c.index - 1);
+        EXPECT_EQ(ComX().BaudRate(), c.code);
+        EXPECT_EQ(ComX().DCB().BaudRate, uint32_t(std::stoul(c.text)));
+        EXPECT_EQ(ComX_Baud_Index(ComX().BaudRate()), c.index);
+        EXPECT_EQ(ComX_Baud_Code(c.index), c.code);
+        EXPECT_EQ(Zelkor_Byte_Pause_ms(), c.pause_ms);
+    }
+    for (int bad : {0, 16, -1}) EXPECT_EQ(ComX_Baud_Code(bad), cbr19200) << bad;
+    EXPECT_EQ(ComX_Baud_Index(99), 9);
+}
+
+TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
+    Emulated_Instrument silent, live;
+    silent.Start(3);
+    live.Start(4);
+    silent.Silent(true);
+    IniFile(Test_Ini_Path()).Write("Serial port devices", "COM2", "/nonexistent/tty2");
+    Test_Ini_Set("COM port", "1");
+    platform::ScopedVirtualClock vc;
+    // The live port's waits end on its answers, not on the virtual clock.
+    vc.clock.Set_OnRead([&](double) {
+        if (ComX().Port() == 4) vc.clock.Set_Step_ms(0.001);
+    });
+    ComX_View.Edit_Min = 2;
+    ComX_View.Edit_Max = 4;
+    EXPECT_EQ(ComX_Search_Port_and_Open(), 4);
+    EXPECT_TRUE(ComX().Connected());
+    EXPECT_EQ(ComX().Device(), live.emu->Slave_Path());
+    const std::vector<std::string> expected = {"Checking COM port 2 .. not available",
+                                               "Checking COM port 3 .. ok .. communication .. failed",
+                                               "Checking COM port 4 .. ok .. communication .. ok",
+                                               "",
+                                               "COM port 4 is used now",
+                                               ""};
+    EXPECT_EQ(ComX_View.Memo_ComX, expected);
+    std::string saved;
+    IniFile(Test_Ini_Path()).Read("Device Orvane CorvenaL", "COM port", saved);
+    EXPECT_EQ(saved, "4");
+
+    ComX_View.Edit_Min = ComX_View.Edit_Max = 2;
+    EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
+    EXPECT_FALSE(ComX().Connected());
+    EXPECT_EQ(ComX().Port(), 2);
 }
