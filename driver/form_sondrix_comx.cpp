@@ -10,11 +10,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSerialPortInfo>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/tools_common.h"
+#include "core/tools_message.h"
 #include "driver/sondrix_comx.h"
 #include "driver/sondrix_corvenal.h"
 #include "driver/sondrix_views.h"
@@ -177,11 +178,14 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     connect(Edit_EndChar, &QSpinBox::valueChanged, this, [](int v) { ComX().SetEofChar(char(v)); });
     connect(Edit_Min, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Min = v; });
     connect(Edit_Max, &QSpinBox::valueChanged, this, [](int v) { ComX_View.Edit_Max = v; });
-    connect(bSetup, &QPushButton::clicked, this, [this] { Show_Page(1); });
+    connect(bSetup, &QPushButton::clicked, this, [this] {
+        ComX().ShowConfigDialog();
+        Refresh();
+    });
     connect(bSearchPage, &QPushButton::clicked, this, [this] { Show_Page(2); });
     connect(Button_more, &QPushButton::clicked, this, [this] { Show_Page(1); });
     connect(bSave, &QPushButton::clicked, this, [] { ComX_INI_Write(); });
-    connect(bDevMgr, &QPushButton::clicked, this, [] { Tools_ShellOpen("C:\\Windows\\System32\\devmgmt.msc"); });
+    connect(bDevMgr, &QPushButton::clicked, this, [this] { Button_DevMgrClick(); });
     connect(bClose, &QPushButton::clicked, this, &QWidget::close);
     connect(bOpen, &QPushButton::clicked, this, [this] {
         if (ComX().Connected())
@@ -194,7 +198,10 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
         ComX_Open_Instrument_Port(true, ComX().Port(), ComX().BaudRate());
         Refresh();
     });
-    connect(bSetupPort, &QPushButton::clicked, this, [this] { Show_Page(1); });
+    connect(bSetupPort, &QPushButton::clicked, this, [this] {
+        ComX().ShowConfigDialog();
+        Refresh();
+    });
     connect(bClosePort, &QPushButton::clicked, this, [this] {
         ComX_Close(true);
         Refresh();
@@ -222,7 +229,10 @@ void T_Form_Sondrix_ComX::Refresh() {
     refreshing_ = true;
     TComm& p = ComX();
     SpinEdit_port->setValue(p.Port());
-    Label_Device->setText(QString::fromStdString(TComm_Port_Device(p.Port())));
+    if (device_shown_for_ != p.Port()) {
+        device_shown_for_ = p.Port();
+        Label_Device->setText(QString::fromStdString(TComm_Port_Device(p.Port())));
+    }
     ComboBox_baud->setCurrentIndex(p.BaudRate());
     Edit_EndChar->setValue((unsigned char)p.EofChar());
     Edit_Read->setText(QString::fromLatin1(ComX_View.Edit_Read.c_str()));
@@ -246,6 +256,7 @@ void T_Form_Sondrix_ComX::Show_Page(int page) {
 }
 
 void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
+    device_shown_for_ = 0;  // the mapping may have changed while hidden
     if (first_show_) {
         first_show_ = false;
         move(48, 90);
@@ -273,6 +284,22 @@ void T_Form_Sondrix_ComX::SpinEdit_portChange() {
     p.SetPort(SpinEdit_port->value());
     p.Open();
     Refresh();
+}
+
+// No device manager here: list the serial devices the system knows, and which COM number reaches each.
+void T_Form_Sondrix_ComX::Button_DevMgrClick() {
+    std::string text = "Serial devices of this computer:\n";
+    const auto ports = QSerialPortInfo::availablePorts();
+    if (ports.isEmpty()) text += "\n  none found";
+    for (const QSerialPortInfo& info : ports) {
+        const std::string dev = info.systemLocation().toStdString();
+        std::string com;
+        for (int n = 1; n <= 128 && com.empty(); ++n)
+            if (TComm_Port_Device(n) == dev) com = "COM" + std::to_string(n);
+        text += "\n  " + dev + (com.empty() ? "" : "  =  " + com);
+        if (!info.description().isEmpty()) text += "  (" + info.description().toStdString() + ")";
+    }
+    Message_Info(text);
 }
 
 void T_Form_Sondrix_ComX::Button_SendClick() {

@@ -27,6 +27,7 @@ private:
     void SpinEdit_portChange();
     void Button_SendClick();
     void Button_SearchClick();
+    void Button_DevMgrClick();
 
     QSpinBox* SpinEdit_port = nullptr;
     QLabel* Label_Device = nullptr;
@@ -45,6 +46,7 @@ private:
     QPushButton* Button_more = nullptr;
     bool first_show_ = true;
     bool refreshing_ = false;
+    int device_shown_for_ = 0;  // the device label is looked up once per port number, not per byte
 };
 
 extern T_Form_Sondrix_ComX* _Form_Sondrix_ComX;

@@ -67,7 +67,6 @@ TBaudRate ComX_Baud_Code(int index) { return (index >= 1 && index <= kBaud_Count
 
 std::string ComX_Baud_Text(int code) { return std::to_string(TComm_Rate_of(TBaudRate(code))); }
 
-std::string ComX_Port_Label(int port) { return "COM" + std::to_string(port) + "  " + TComm_Port_Device(port); }
 
 void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     Reply_Clear();

@@ -29,6 +29,5 @@ bool ComX_Open_Instrument_Port(bool withMessage, int port, TBaudRate baudCode);
 void ComX_Close(bool withMessage);
 void ComX_INI_Write();
 int ComX_Search_Port_and_Open();
-std::string ComX_Port_Label(int port);  // "COM<n>  <device>"
 
 }  // namespace sondrix

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "driver/sondrix_zelkor.h"
 #include "platform/clock.h"
 #include "tests/driver/driver_fixture.h"
+#include "tests/support/scripted_boxes.h"
 
 using namespace sondrix;
 
@@ -212,6 +214,23 @@ TEST(SondrixUnits, WindowPortFieldOpensThePortAndShowsItsDevice) {
     Form_Sondrix_ComX_Refresh();
     EXPECT_EQ(spin->value(), 17);
     EXPECT_EQ(device->text(), "/dev/ttyUSB0");
+}
+
+TEST(SondrixUnits, WindowButtonsOpenThePortDialogAndListTheSerialDevices) {
+    Form_Sondrix_ComX_Create();
+    ComX().Close();
+    ComX().SetPort(3);
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Dialog, "", BoxAnswer{false, {}})
+        .Expect(BoxKind::Dialog, "", BoxAnswer{false, {}})
+        .Expect(BoxKind::Info, "Serial devices of this computer:");
+    for (const char* name : {"Button_SetupComX", "Button_Setup", "Button_DeviceManager"}) {
+        auto* b = _Form_Sondrix_ComX->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].title, "COM3 Properties");
 }
 
 TEST(SondrixUnits, BaudListFollowsTheRateTableAndSetsThePause) {
