@@ -81,11 +81,12 @@ TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
         Zelkor_Set_AB(true, 1, 4);
         Zelkor_Set_MN(true, 2, 3);
         ASSERT_TRUE(inst.emu->Wait_Received(1 + 1 + 8, 2000));
-        const emulator::Reading expected = inst.emu->Measure();
         for (bool ascii : {true, false}) {
             CVA_Set_Data_Format(ascii);
             double U = 0, U90 = 0;
             CVA_Measure_U_U90_Raw(U, U90);
+            // Read the model only after a full exchange: by then every switch before it has been applied.
+            const emulator::Reading expected = inst.emu->Measure();
             EXPECT_NEAR(U, expected.U_mV, 1e-3 * std::abs(expected.U_mV)) << ascii;
             EXPECT_NEAR(U90, expected.U90_mV, 1e-3) << ascii;
             // One-value replies are cut at their own echo, whatever bytes the value holds.
