@@ -90,7 +90,8 @@ void Warnung_close_Show(int kind, const std::string& line1EN, const std::string&
                         const std::string& line3DE) {
     if ((kind == 1 && Warnung_close_Kind1_shown) || (kind == 2 && Warnung_close_Kind2_shown)) return;
     T_Form_Tools_Warnung_auffaellig_close& w = T_Form_Tools_Warnung_auffaellig_close::Instance();
-    const bool en = ProgrammSprache == 0;
+    // A language value other than 0 or 1 reads as English, as in every other box.
+    const bool en = ProgrammSprache != 1;
     const QString l1 = QString::fromStdString(en ? line1EN : line1DE);
     const QString l2 = QString::fromStdString(en ? line2EN : line2DE);
     const QString l3 = QString::fromStdString(en ? line3EN : line3DE);

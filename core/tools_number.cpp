@@ -63,10 +63,8 @@ std::string Format_Fixed(double x, int precision, int decimals, char separator) 
     precision = std::clamp(precision, 1, 18);
     decimals = std::clamp(decimals, 0, 18);
     const double ax = std::fabs(x);
-    int int_digits = ax < 1.0 ? 1 : int(std::floor(std::log10(ax))) + 1;
-    char buf[400];
-    if (int_digits > precision && ax >= 1.0) {
-        // Too many integer digits for the precision: exponent form with the precision's digits.
+    auto exponent_form = [&] {
+        char buf[400];
         std::snprintf(buf, sizeof buf, "%.*E", precision - 1, x);
         std::string s = buf;
         const size_t e = s.find('E');
@@ -76,9 +74,16 @@ std::string Format_Fixed(double x, int precision, int decimals, char separator) 
         while (ex.size() > 1 && ex[0] == '0') ex.erase(0, 1);
         if (separator != '.') mant = Replace_All(mant, '.', separator);
         return mant + "E" + sign + Pad_Left(ex, 2, '0');
-    }
-    const int after = std::min(decimals, std::max(0, precision - int_digits));
+    };
+    // Decimal exponent: digits before the point, or minus the zeros right after it. The significant digits
+    // that `precision` counts start at the first non-zero digit.
+    const int exponent = ax == 0.0 ? 1 : int(std::floor(std::log10(ax))) + 1;
+    if (exponent > precision) return exponent_form();
+    const int after = std::min(decimals, precision - exponent);
     std::string s = Round_Half_Away(x, after);
+    // Rounding can carry into one more integer digit than the precision allows (9999.6 with 4 digits).
+    const size_t int_end = std::min(s.find('.'), s.size());
+    if (int(int_end) - (s[0] == '-' ? 1 : 0) > precision) return exponent_form();
     if (after < decimals) {
         if (after == 0) s += '.';
         s.append(size_t(decimals - after), '0');

@@ -196,6 +196,23 @@ TEST_F(Generators, LineArrays) {
              return r;
          },
          {1, {1, R, 2, 3}, 2 * pi * 2 * 5, 10, 2.35, 5}},
+        // Roll-on from 26: level a starts at A = 26 - a, so every point has M = 26 or beyond.
+        {"pole-pole with roll-on from 26", [] { electrode_rollon = true; }, 3, 16 * 35,
+         [](const Quad& q) { return q.M - q.A; },
+         [] {
+             std::vector<LevelRun> r;
+             for (int32_t a = 1; a <= 16; ++a) r.push_back({a, 35, {26 - a, R, 26, R}, {60 - a, R, 60, R}});
+             return r;
+         },
+         {1, {25, R, 26, R}, 2 * pi * 5, 5, 1.75, 122.5}},
+        // Each factor starts where its span reaches 26: n = 1 at A = 23, n = 2 at A = 22.
+        {"dipole-dipole with roll-on from 26", [] { Line(1, 60, 1, 1, 1, 2); electrode_rollon = true; }, 1, 70,
+         DipDip_Key,
+         [] {
+             return std::vector<LevelRun>{{101, 35, {23, 24, 26, 25}, {57, 58, 60, 59}},
+                                          {102, 35, {22, 23, 26, 25}, {56, 57, 60, 59}}};
+         },
+         {1, {23, 24, 26, 25}, 6 * pi * 5, 15, 0.195 * 15, 117.5}},
         {"pole-pole", [] {}, 3, 824, [](const Quad& q) { return q.M - q.A; },
          [] {
              std::vector<LevelRun> r;

@@ -62,6 +62,45 @@ TEST_F(Geometry, FixedRulesOfAnEquidistantProfile) {
     }
 }
 
+// The fixed rules where the orientation matters and for the types without a factor. Line: electrode n at
+// 5 (n - 1) m, except the last case (electrode 3 at 100 m, line running towards -x).
+TEST_F(Geometry, FixedRulesOrientationAndRemoteTypes) {
+    struct Case {
+        const char* name;
+        int32_t type, A, B, M, N;
+        double K, S, Z, p, x;  // K < 0: missing
+        int32_t direction = 0;
+    } cases[] = {
+        // F = N, the farther of M and N from A: P = 10 - 1.5, S = 3 steps; K = 2 pi n(n+1) a with n = 2.
+        {"pole-dipole to the left", 4, 10, R, 8, 7, 2 * pi * 2 * 3 * 5, 15, 0.235 * 15, 37.5, 37.5},
+        // M and N equally far: F = M, P = 5 - 1, S = 2 steps; the two terms cancel.
+        {"pole-dipole tie takes M", 4, 5, R, 3, 7, -1, 10, 0.235 * 10, 15, 25},
+        {"gradient", 30, R, R, 10, 12, -1, 10, 0.1175 * 10, 50, 50},
+        {"self potential, M only", 91, R, R, 7, R, -1, 0, 0, 30, 30},
+        {"self potential, M..N", 92, R, R, 7, 9, -1, 10, 0, 35, 35},
+        // P = 2.5 electrodes: 100 - 5 (2.5 - 3) = 102.5; A at 110, B at 95.
+        {"Wenner on a line towards -x", 0, 1, 4, 2, 3, 2 * pi * 5, 15, 1.65, 102.5, 102.5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profiling_Direction = c.direction;
+        Electrode_num_start = c.direction == 0 ? 1 : 3;
+        Electrode_start_m = c.direction == 0 ? 0.0f : 100.0f;
+        Profile_Line(1, 60);
+        Electrode_MeasurementType = c.type;
+        const mData_type& d = Point(c.A, c.B, c.M, c.N);
+        if (c.K < 0)
+            EXPECT_TRUE(Missing_f(d.K_m));
+        else
+            EXPECT_NEAR(d.K_m, c.K, 1e-4 * c.K);
+        EXPECT_NEAR(d.Auslage_m, c.S, 1e-4);
+        EXPECT_NEAR(d.pZ_m, c.Z, 1e-4);
+        EXPECT_NEAR(d.p_m, c.p, 1e-4);
+        EXPECT_NEAR(d.mData_Position.x_m, c.x, 1e-4);
+        EXPECT_NEAR(d.mData_Position.z_m, -c.Z, 1e-4);
+    }
+}
+
 TEST_F(Geometry, OneDimensionalFactorFromElectrodeNumbers) {
     Electrode_MeasurementType = 1;
     EXPECT_NEAR(Electrodes_K_1D(1, 4, 3, 2, 5), 6 * pi * 5, 1e-4);  // dipole-dipole A B N M, n = 1
@@ -319,6 +358,26 @@ TEST_F(Geometry, GradientArrayRules) {
     EXPECT_DOUBLE_EQ(g.position.x_m, 2.5);
     Electrode_FRG_pZ_fac_DipDip = true;
     EXPECT_NEAR(mData_FRG_geometry(A2, B2, M2, N2).Z, 0.195 * 45, 1e-4);
+    // Position between the midpoints of AB (27.5) and MN (2.5); the MGA factor on D.
+    Electrode_FRG_pZ_fac_DipDip = false;
+    Electrode_FRG_pZ_fac_original = false;
+    Electrode_FRG_pZ_fac_MGA = true;
+    Electrode_FRG_x_is_midpoint_MN = false;
+    g = mData_FRG_geometry(A2, B2, M2, N2);
+    EXPECT_DOUBLE_EQ(g.position.x_m, 15);
+    EXPECT_NEAR(g.Z, 0.333 * 7.5, 1e-5);
+
+    // An MGA configuration (class 9) keeps the MGA results whatever the FRG options say.
+    Electrode_MGA_x_is_midpoint_MN = true;
+    Electrode_MGA_pZ_fac_WennerSchlumberger = false;
+    Electrode_FRG_pZ_fac_MGA = false;
+    Electrode_FRG_pZ_fac_original = true;
+    mData.A = 1, mData.B = 10, mData.M = 2, mData.N = 3;
+    g = mData_FRG_geometry(At(0, 0, 0), At(45, 0, 0), At(5, 0, 0), At(10, 0, 0));
+    EXPECT_DOUBLE_EQ(g.position.x_m, 7.5);
+    EXPECT_NEAR(g.D, 7.5, 1e-5);
+    EXPECT_NEAR(g.Z, 0.333 * 7.5, 1e-5);
+    EXPECT_NEAR(g.S, 45, 1e-5);
 }
 
 TEST_F(Geometry, PositionRuleFollowsTheType) {

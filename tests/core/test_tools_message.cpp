@@ -121,13 +121,21 @@ TEST(WarningBoxes, LargeTextKindAndItsRemoval) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST(WarningBoxes, GermanCaption) {
-    ProgrammSprache = 1;
-    Warnung_close_Show(5, "a", "b", "c", "x", "y", "z");
+TEST(WarningBoxes, CaptionAndLinesFollowTheLanguage) {
+    struct {
+        uint8_t language;
+        const char* caption;
+        const char* line3;
+    } cases[] = {{0, "ATTENTION", "c"}, {1, "ACHTUNG", "z"}, {7, "ATTENTION", "c"}};  // 7 reads as English
     T_Form_Tools_Warnung_auffaellig_close& w = T_Form_Tools_Warnung_auffaellig_close::Instance();
-    EXPECT_EQ(w.windowTitle(), "ACHTUNG");
-    EXPECT_EQ(w.Label3->text(), "z");
-    w.close();
+    for (const auto& c : cases) {
+        ProgrammSprache = c.language;
+        Warnung_close_Show(5, "a", "b", "c", "x", "y", "z");
+        EXPECT_EQ(w.windowTitle(), c.caption) << int(c.language);
+        EXPECT_EQ(w.Label3->text(), c.line3) << int(c.language);
+        w.close();
+    }
+    ProgrammSprache = 0;
 }
 
 TEST(WarningBoxes, RedWindowReturnsTheAnswer) {

@@ -29,6 +29,12 @@ TEST_P(RealToStringTest, FixedWidthAndDecimalsUnderBothSeparators) {
         {12345.678, 10, 2, "  12345.68"},
         {99999.0, 3, 1, "1.00E+05"},     // more integer digits than the precision
         {1234.5, 2, 1, "1.2E+03"},
+        // Significant digits start at the first non-zero digit, also below 1.
+        {0.5, 1, 3, "0.500"},
+        {0.000123456, 4, 8, "0.00012350"},
+        {-0.0456, 2, 4, "-0.0460"},
+        {9999.6, 4, 1, "1.000E+04"},  // rounding to 4 digits carries into a fifth integer digit
+        {999.96, 5, 1, "1000.0"},     // the carry still fits the precision
     };
     for (const FixedCase& c : cases) {
         std::string want = c.point;
