@@ -140,13 +140,17 @@ void Migrate(const std::string& old_path, const std::string& new_path) {
 
 }  // namespace
 
-bool IniFile::Read(const std::string& section, const std::string& key, std::string& value) const {
+// The platform drops the blanks around the names a caller passes, as it does around those in the file;
+// without that a key with a trailing blank would never be found again and every write would add a line.
+bool IniFile::Read(const std::string& section_name, const std::string& key_name, std::string& value) const {
+    const std::string section = Trim(section_name), key = Trim(key_name);
     Profile p;
     size_t head = 0, end = 0, at = 0;
     return Load(path_, p) && Find_Section(p, section, head, end) && Find_Key(p, head, end, key, at, &value, nullptr);
 }
 
-void IniFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+void IniFile::Write(const std::string& section_name, const std::string& key_name, const std::string& value) const {
+    const std::string section = Trim(section_name), key = Trim(key_name);
     Profile p;
     Load_For_Write(path_, p);
     size_t head = 0, end = 0, at = 0;
@@ -164,7 +168,8 @@ void IniFile::Write(const std::string& section, const std::string& key, const st
     Save(path_, p);
 }
 
-void IniFile::Erase_Section(const std::string& section) const {
+void IniFile::Erase_Section(const std::string& section_name) const {
+    const std::string section = Trim(section_name);
     Profile p;
     Load_For_Write(path_, p);
     size_t head = 0, end = 0;
@@ -173,7 +178,8 @@ void IniFile::Erase_Section(const std::string& section) const {
     Save(path_, p);
 }
 
-void IniFile::Delete_Key(const std::string& section, const std::string& key) const {
+void IniFile::Delete_Key(const std::string& section_name, const std::string& key_name) const {
+    const std::string section = Trim(section_name), key = Trim(key_name);
     Profile p;
     Load_For_Write(path_, p);
     size_t head = 0, end = 0, at = 0;
@@ -243,9 +249,9 @@ void Ini_Readwrite_Boolean(const std::string& section, const std::string& key, b
             value = def;
             return;
         }
-        constexpr int32_t none = INT32_MIN;
-        const int32_t n = String_to_Int(text, none);
-        value = (n == none) ? def : n != 0;
+        // Two different defaults tell an unparsable text from any integer, INT32_MIN included.
+        const int32_t n = String_to_Int(text, 0);
+        value = (n != String_to_Int(text, 1)) ? def : n != 0;
     } else if (Writing()) {
         Write_Key(section, key, value ? "1" : "0");
     }

@@ -40,6 +40,15 @@ struct mParameter_Type {
 
 extern mParameter_Type mParameter;
 
+// The items of the parameter window's ComboBox_Presettings (index = preset) and the averaging methods
+// (index = Method).
+inline constexpr const char* mParameter_Preset_Names[9] = {
+    "- no -", "Standard", "High quality", "Disturbed environment", "Fast", "Frequency sounding",
+    "Induced Polarization (IP)", "Self Potential (SP)", "Multichannel, fixed current"};
+inline constexpr const char* mParameter_Method_Names[4] = {
+    "Error < limit", "Diff [Moving average (n min, step=1)] < limit",
+    "Diff [Moving average (n min, step=n min)] < limit", "No averaging - take 1st reading"};
+
 // Presets 0..8 of the parameter window: 0 "- no -" (only the A-B flags), 1 "Standard", 2 "High quality",
 // 3 "Disturbed environment", 4 "Fast", 5 "Frequency sounding", 6 "Induced Polarization (IP)",
 // 7 "Self Potential (SP)", 8 "Multichannel, fixed current" (light mode only). The instrument tables come

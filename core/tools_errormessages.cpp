@@ -11,8 +11,9 @@ namespace {
 
 // "* " + name + " " + stars to the full width: the header of the next section.
 bool Is_Section_Header(const std::string& line) {
-    if ((line.size() != 124 && line.size() != 197) || line.compare(0, 2, "* ") != 0 || line.back() != '*')
-        return false;
+    size_t chars = 0;  // of the file: one byte each; the line here is UTF-8
+    for (unsigned char c : line) chars += (c & 0xC0) != 0x80;
+    if ((chars != 124 && chars != 197) || line.compare(0, 2, "* ") != 0 || line.back() != '*') return false;
     const size_t k = line.find_last_not_of('*');
     return k != std::string::npos && k >= 2 && line[k] == ' ';
 }

@@ -132,6 +132,18 @@ bool Lookup(const std::string& key, std::string& value) {
 
 void Write_Key(const std::string& key, const std::string& value) { FileIO_writeln("* " + key + " = " + value); }
 
+// Widths count characters of the file, which has one byte per character; the text here is UTF-8.
+size_t Chars(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Pad_Chars(const std::string& text, size_t width) {
+    const size_t n = Chars(text);
+    return n >= width ? text : std::string(width - n, ' ') + text;
+}
+
 }  // namespace
 
 void FileIO_open(int mode, bool showMessage, const std::string& fileName, bool& ok) {
@@ -218,7 +230,8 @@ void FileIO_readln(std::string& text) {
 void FileIO_write_Section_Header(const std::string& name) {
     const size_t total = name == "Data" ? 197 : 124;
     std::string line = "* " + name + " ";
-    if (line.size() < total) line.append(total - line.size(), '*');
+    const size_t n = Chars(line);
+    if (n < total) line.append(total - n, '*');
     FileIO_writeln(line);
 }
 
@@ -263,15 +276,15 @@ void FileIO_Readwrite_Boolean(int direction, const std::string& key, bool& value
     } else if (direction == 1) {
         std::string text;
         Lookup(key, text);
-        constexpr int32_t none = INT32_MIN;
-        const int32_t n = String_to_Int(text, none);
-        value = n == none ? def : n == 1;
+        // Two different defaults tell an unparsable text from any integer, INT32_MIN included.
+        const int32_t n = String_to_Int(text, 0);
+        value = n != String_to_Int(text, 1) ? def : n == 1;
     }
 }
 
 void FileIO_Readwrite_String(int direction, const std::string& key, std::string& value, int width) {
     if (direction == 0) {
-        Write_Key(key, width <= 0 ? value : String_Pad(width, value));
+        Write_Key(key, width <= 0 ? value : Pad_Chars(value.empty() ? "-" : value, size_t(width)));
     } else if (direction == 1) {
         Lookup(key, value);
     }

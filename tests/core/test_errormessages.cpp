@@ -87,10 +87,18 @@ TEST_F(ErrorLog, SummaryAndListInTheDataFileAndBackWithoutGrowingPrefixes) {
 }
 
 TEST_F(ErrorLog, ListEndsAtTheNextSectionWhenContactResistancesAreMissing) {
-    ErrorMessages_Add("3 : not stable");
-    Save({"* Averaged data " + std::string(108, '*'), "* a = 1", "* Data " + std::string(190, '*'), "   1   2"});
-    Read_Back();
-    EXPECT_EQ(ErrorMessages_Lines, std::vector<std::string>{"3 : not stable"});
+    const std::vector<std::string> next_sections[] = {
+        {"* Averaged data " + std::string(108, '*'), "* a = 1", "* Data " + std::string(190, '*'), "   1   2"},
+        {"* Data " + std::string(190, '*'), "   1   2"},
+        {"* Kontaktwiderst\u00e4nde " + std::string(103, '*'), "* a = 1"},  // 124 characters, 125 UTF-8 bytes
+    };
+    for (const auto& after : next_sections) {
+        ErrorMessages_Lines.clear();
+        ErrorMessages_Add("3 : not stable");
+        Save(after);
+        Read_Back();
+        EXPECT_EQ(ErrorMessages_Lines, std::vector<std::string>{"3 : not stable"}) << after.front();
+    }
 }
 
 TEST_F(ErrorLog, WithoutLinesOrWithTheWriteFlagOffOnlyTheSummaryIsWritten) {

@@ -52,10 +52,12 @@ TEST_F(FileIOTest, KeyLinesAreWrittenAsSpecifiedAndReadBack) {
     FileIO_Readwrite_Boolean(0, "B", b, false);
     FileIO_Readwrite_String(0, "T", t, 0);
     FileIO_Readwrite_String(0, "E", empty, 12);
+    std::string umlaut = "Gr\u00fc\u00dfe";
+    FileIO_Readwrite_String(0, "U", umlaut, 8);  // padded to characters of the file, not UTF-8 bytes
     FileIO_Readwrite_Integer(7, "never", i, 3, 0);
     FileIO_close();
     EXPECT_EQ(Bytes(f), "* K =   7\r\n* F =   2,50\r\n* Cable 1  =    -12,125\r\n* B = 1\r\n* T = \xC4 text \r\n"
-                        "* E =            -\r\n");
+                        "* E =            -\r\n* U =    Gr\xFC\xDF" "e\r\n");
 
     platform::DecimalSeparator_Set('.');
     Open_Read(f);
@@ -117,14 +119,15 @@ TEST_F(FileIOTest, LookupScansTheWholeFileAndTheLastMatchWins) {
 
 TEST_F(FileIOTest, ValuesThatAreNoNumbers) {
     const std::string f = Path("c.tx0");
-    Write_File(f, {"* B1 = 1", "* B2 = 2", "* B3 = -1", "* B4 = yes", "* R = 1.2.3", "* D = -"});
+    Write_File(f, {"* B1 = 1", "* B2 = 2", "* B3 = -1", "* B4 = yes", "* B5 = -2147483648", "* R = 1.2.3",
+                   "* D = -"});
     Open_Read(f);
     const struct {
         const char* key;
         bool def;
         bool expected;
     } cases[] = {{"B1", false, true}, {"B2", true, false}, {"B3", true, false},
-                 {"B4", true, true},  {"B4", false, false}, {"absent", true, true}};
+                 {"B4", true, true},  {"B4", false, false}, {"absent", true, true}, {"B5", true, false}};
     for (const auto& c : cases) {
         bool b = !c.expected;
         FileIO_Readwrite_Boolean(1, c.key, b, c.def);
@@ -147,6 +150,7 @@ TEST_F(FileIOTest, SectionHeadersFillTheirLine) {
     FileIO_write_Section_Header("Data");
     FileIO_write_Section_Header(std::string(120, 'x'));
     FileIO_write_Section_Header(std::string(121, 'y'));
+    FileIO_write_Section_Header("Kontaktwiderst\u00e4nde");  // the width counts characters, not UTF-8 bytes
     FileIO_close();
     Open_Read(f);
     std::string l;
@@ -161,6 +165,8 @@ TEST_F(FileIOTest, SectionHeadersFillTheirLine) {
     EXPECT_EQ(l, "* " + std::string(120, 'x') + " *");
     FileIO_readln(l);
     EXPECT_EQ(l, "* " + std::string(121, 'y') + " ");
+    const std::string bytes = Bytes(f);
+    EXPECT_EQ(bytes.substr(bytes.rfind("* Kontakt")), "* Kontaktwiderst\xE4nde " + std::string(103, '*') + "\r\n");
 }
 
 TEST_F(FileIOTest, OpenFailuresAreReportedNeverRaised) {

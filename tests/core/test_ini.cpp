@@ -75,6 +75,38 @@ TEST_F(IniTest, WrittenFileLooksLikeAProfileFileAndReadsBackCaseInsensitive) {
     EXPECT_NE(File_Bytes(ProgrammPfadIniName).find("[Program options]\r\nnumber=7\r\n"), std::string::npos);
 }
 
+TEST_F(IniTest, BlanksAroundTheNamesACallerPassesAreDropped) {
+    Ini_read = 0;
+    for (int32_t v : {5, 6}) Ini_Readwrite_Integer(" Cable(1) ", "used ", v, 0);
+    EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[Cable(1)]\r\nused=6\r\n");  // replaced, not added again
+    Ini_read = 1;
+    int32_t n = 0;
+    Ini_Readwrite_Integer("Cable(1)", " used", n, -1);
+    EXPECT_EQ(n, 6);
+    Ini_read = 0;
+    Ini_DeleteKey("Cable(1) ", " USED ");
+    EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[Cable(1)]\r\n");
+    Ini_EraseSection("cable(1)  ");
+    EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "");
+}
+
+TEST_F(IniTest, BooleansAreAnyIntegerOtherThanZero) {
+    const struct {
+        const char* text;
+        bool def;
+        bool expected;
+    } cases[] = {{"1", false, true},          {"0", true, false},     {"-1", false, true},
+                 {"2", false, true},          {"-2147483648", false, true}, {"x1", true, true},
+                 {"x1", false, false},        {"", true, true}};
+    for (const auto& c : cases) {
+        Put_File(ProgrammPfadIniName, std::string("[S]\r\nb=") + c.text + "\r\n");
+        Ini_read = 1;
+        bool b = !c.expected;
+        Ini_Readwrite_Boolean("S", "b", b, c.def);
+        EXPECT_EQ(b, c.expected) << '"' << c.text << "\" default " << c.def;
+    }
+}
+
 TEST_F(IniTest, ReadsFilesOfThePlatformWithLfBlanksAndForeignLines) {
     Put_File(ProgrammPfadIniName, "; written elsewhere\n[Measurement parameters]\nU min =   10.000  \n"
                                   "flag=\ncount=x12\n[Other]\nkey=value\n");

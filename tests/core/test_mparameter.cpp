@@ -68,45 +68,46 @@ TEST(mParameterPresets, EveryPresetFromTheInstrumentTables) {
     mParameter_Device_Tables_Refresh_hook = &Fake_Instrument;
     const struct {
         int preset;
+        const char* name;
         std::function<void(mParameter_Type&)> change;
         bool phase_export;
     } cases[] = {
-        {1, [](mParameter_Type&) {}, false},
-        {2, [](mParameter_Type& p) {
+        {1, "Standard", [](mParameter_Type&) {}, false},
+        {2, "High quality", [](mParameter_Type& p) {
              p.i_num = p.i_num_default = 8;
              p.U_mV_min = 100, p.U_mV_MAX = 300, p.U_mV_FehlerMaxProzent = 0.5f;
              p.n_mean_min = 3, p.n_mean_max = 20;
          }, false},
-        {3, [](mParameter_Type& p) {
+        {3, "Disturbed environment", [](mParameter_Type& p) {
              p.i_num = p.i_num_default = 8;
              p.U_mV_FehlerMaxProzent = 3;
              p.n_mean_min = 4, p.n_mean_max = 20;
              p.n_mean_then_Current = true;
          }, false},
-        {4, [](mParameter_Type& p) {
+        {4, "Fast", [](mParameter_Type& p) {
              p.i_num_Max = 7;
              p.f_num_default = 5, p.f_num = 6;
              p.U_mV_FehlerMaxProzent = 3;
              p.n_mean_min = 1, p.n_mean_max = 5;
              p.Method = 3;
          }, false},
-        {5, [](mParameter_Type& p) {
+        {5, "Frequency sounding", [](mParameter_Type& p) {
              p.i_num = p.i_num_default = 8;
              p.f_sounding = true;
              p.U_mV_FehlerMaxProzent = 1;
              p.n_mean_min = 3, p.n_mean_max = 20;
              p.n_mean_then_Current = true;
          }, false},
-        {6, [](mParameter_Type& p) {
+        {6, "Induced Polarization (IP)", [](mParameter_Type& p) {
              p.use_U_not_U90 = false;
              p.U_mV_min = 0.05f, p.U_mV_MAX = 5, p.U_mV_FehlerMaxProzent = 5;
              p.n_mean_min = 2, p.n_mean_max = 20;
          }, true},
-        {7, [](mParameter_Type& p) {
+        {7, "Self Potential (SP)", [](mParameter_Type& p) {
              p.U_Sender_V_measure = false;
              p.U_SP_V = true;
          }, false},
-        {8, [](mParameter_Type&) {}, false},  // outside light mode: the Standard values
+        {8, "Multichannel, fixed current", [](mParameter_Type&) {}, false},  // outside light mode: the Standard values
     };
     for (const auto& c : cases) {
         Options_ResXDInv_save_phase = false;
@@ -116,6 +117,10 @@ TEST(mParameterPresets, EveryPresetFromTheInstrumentTables) {
         mParameter_Type want = Standard_Expected(45500.25);
         c.change(want);
         EXPECT_EQ(Fields(got), Fields(want)) << "preset " << c.preset;
+        EXPECT_STREQ(mParameter_Preset_Names[c.preset], c.name);  // the window's item of that preset
+        if (c.preset == 4) {  // the fast preset takes the first reading
+            EXPECT_STREQ(mParameter_Method_Names[got.Method], "No averaging - take 1st reading");
+        }
         EXPECT_EQ(Options_ResXDInv_save_phase, c.phase_export) << "preset " << c.preset;
         EXPECT_EQ(refreshes, 1);
     }
