@@ -16,9 +16,17 @@ std::mt19937& Rng() {
     return rng;
 }
 
+// Widths count characters as the file holds them (one byte each), not UTF-8 bytes.
+size_t Char_Count(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 std::string Pad_Left(const std::string& s, int width, char fill = ' ') {
-    if (int(s.size()) >= width) return s;
-    return std::string(size_t(width) - s.size(), fill) + s;
+    const size_t n = Char_Count(s);
+    if (int(n) >= width) return s;
+    return std::string(size_t(width) - n, fill) + s;
 }
 
 std::string Replace_All(std::string s, char from, char to) {

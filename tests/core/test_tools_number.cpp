@@ -74,6 +74,8 @@ TEST(NumberText, IntegersBooleansAndPadding) {
     EXPECT_EQ(String_Pad(3, ""), "  -");
     EXPECT_EQ(String_Pad(3, "ab"), " ab");
     EXPECT_EQ(String_PadLeft(3, ""), "   ");
+    EXPECT_EQ(String_PadLeft(6, "Grüße"), " Grüße");  // widths count characters, not bytes
+    EXPECT_EQ(String_Pad(4, "µV"), "  µV");
 }
 
 class StringToRealTest : public ::testing::TestWithParam<char> {};
