@@ -96,6 +96,7 @@ QList<double> TCWScale::Ticks(int count) const {
 }
 
 QString CW_Number_Text(double v) {
+    if (!std::isfinite(v)) return QString::number(v);  // the digit count below needs a finite value
     const double a = std::abs(v);
     if (a < 1e-12) return "0";
     if (a < 1e-3 || a >= 1e6) return QString::number(v, 'g', 4);

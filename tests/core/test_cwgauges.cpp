@@ -46,7 +46,8 @@ TEST(Scale, LabelsAreShortReadings) {
         const char* text;
     };
     for (Case c : std::vector<Case>{{0, "0"}, {62, "62"}, {12345, "12345"}, {12.3456, "12.35"}, {0.1, "0.1"},
-                                    {-2.5, "-2.5"}, {1e-5, "1e-05"}, {2.5e7, "2.5e+07"}, {1e-15, "0"}})
+                                    {-2.5, "-2.5"}, {1e-5, "1e-05"}, {2.5e7, "2.5e+07"}, {1e-15, "0"},
+                                    {std::nan(""), "nan"}, {-HUGE_VAL, "-inf"}})
         EXPECT_EQ(CW_Number_Text(c.v), c.text) << c.v;
 }
 
