@@ -57,6 +57,9 @@ double TCWScale::Fraction(double v) const {
 
 double TCWScale::ValueAt(double fraction) const {
     fraction = std::clamp(fraction, 0.0, 1.0);
+    // The ends exactly: callers compare a value with the scale maximum.
+    if (fraction <= 0.0) return min_;
+    if (fraction >= 1.0) return max_;
     if (log_ && min_ > 0 && max_ > 0) return min_ * std::pow(max_ / min_, fraction);
     return min_ + fraction * (max_ - min_);
 }
@@ -81,13 +84,19 @@ QList<double> TCWScale::Ticks(int count) const {
             break;
         }
     t << lo;
-    for (double v = std::ceil(lo / step) * step; v < hi; v += step)
+    // Counted steps: on a scale narrower than its numbers' resolution, v + step == v.
+    const double first = std::ceil(lo / step);
+    for (int k = 0; k <= 2 * count + 2; ++k) {
+        const double v = (first + k) * step;
+        if (!(v < hi)) break;
         if (v - lo > 0.3 * step && hi - v > 0.3 * step) t << v;
+    }
     t << hi;
     return t;
 }
 
 QString CW_Number_Text(double v) {
+    if (!std::isfinite(v)) return QString::number(v);  // the digit count below needs a finite value
     const double a = std::abs(v);
     if (a < 1e-12) return "0";
     if (a < 1e-3 || a >= 1e6) return QString::number(v, 'g', 4);

@@ -475,6 +475,10 @@ TCWGraphMouse TCWGraph::Mouse(const QMouseEvent* e, Qt::MouseButtons buttons) co
 
 void TCWGraph::OnPress(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    // The canvas starts its zoom rectangle for any button right after this signal; only the left one
+    // zooms, a right press belongs to the program (measure on demand, rescale dialog).
+    if (track_ == TrackMode_Zoom)
+        canvas_->setSelectionRectMode(e->button() == Qt::LeftButton ? QCP::srmZoom : QCP::srmNone);
     if (track_ == TrackMode_DragCursor && e->button() == Qt::LeftButton && !cursors_.empty() &&
         canvas_->axisRect()->rect().contains(pos)) {
         double best = std::numeric_limits<double>::infinity();

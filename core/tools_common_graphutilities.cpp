@@ -41,6 +41,7 @@ void Graph_Autoscale_X_If_Outside(TCWGraph& graph, double x) { AutoscaleIfOutsid
 void Graph_Autoscale_Y_If_Outside(TCWGraph& graph, double y) { AutoscaleIfOutside(graph.Axes(2), y); }
 
 void Graph_KeepVisible(bool centre, const std::string& axis, TCWGraph& graph, double value) {
+    if (Is_Missing_Shown(value) || std::isnan(value)) return;  // a missing reading never moves the view
     const int i = AxisIndex(axis);
     TCWGraphAxis& a = graph.Axes(i);
     const double min = a.Minimum(), max = a.Maximum();

@@ -17,7 +17,7 @@ void Graph_Autoscale_X_If_Outside(TCWGraph& graph, double x);
 void Graph_Autoscale_Y_If_Outside(TCWGraph& graph, double y);
 
 // centre: the value moves to the middle once it is more than a tenth of the span off it. Otherwise, on
-// the X axis only, the range scrolls so that the value sits at the right edge.
+// the X axis only, the range scrolls so that the value sits at the right edge. A missing value does nothing.
 void Graph_KeepVisible(bool centre, const std::string& axis, TCWGraph& graph, double value);
 // Above 1 zooms out, below 1 zooms in; a logarithmic axis scales both ends by the factor.
 void Graph_Zoom(const std::string& axis, TCWGraph& graph, double factor);

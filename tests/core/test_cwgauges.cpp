@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -45,7 +46,8 @@ TEST(Scale, LabelsAreShortReadings) {
         const char* text;
     };
     for (Case c : std::vector<Case>{{0, "0"}, {62, "62"}, {12345, "12345"}, {12.3456, "12.35"}, {0.1, "0.1"},
-                                    {-2.5, "-2.5"}, {1e-5, "1e-05"}, {2.5e7, "2.5e+07"}, {1e-15, "0"}})
+                                    {-2.5, "-2.5"}, {1e-5, "1e-05"}, {2.5e7, "2.5e+07"}, {1e-15, "0"},
+                                    {std::nan(""), "nan"}, {-HUGE_VAL, "-inf"}})
         EXPECT_EQ(CW_Number_Text(c.v), c.text) << c.v;
 }
 
@@ -64,6 +66,17 @@ TEST(Scale, TicksIncludeBothEndsAndRoundStepsBetween) {
     EXPECT_EQ(s.Ticks(4), (QList<double>{0.1, 1, 10, 100, 1000}));
     s.SetMaximum(0.1);
     EXPECT_EQ(s.Ticks(4), (QList<double>{0.1}));
+}
+
+TEST(Scale, TicksEndOnAScaleNarrowerThanOneStepOfItsNumbers) {
+    QWidget owner;
+    TCWScale s(&owner);
+    s.SetMinimum(1e9);
+    s.SetMaximum(std::nextafter(1e9, 2e9));  // the step between ticks rounds away
+    const QList<double> t = s.Ticks(4);
+    ASSERT_GE(t.size(), 1);
+    EXPECT_LE(t.size(), 6);
+    EXPECT_EQ(t.front(), 1e9);
 }
 
 class Knob : public ::testing::Test {
@@ -114,6 +127,25 @@ TEST_F(Knob, DraggingThePointerSetsTheValue) {
     EXPECT_NEAR(knob.Value(), 50, 1.0);
     Send(&knob, QEvent::MouseButtonPress, bottomRight, Qt::RightButton, Qt::RightButton);
     EXPECT_NEAR(knob.Value(), 50, 1.0);
+}
+
+// The simulation reports an overload when the knob's value equals its scale maximum: a drag to either
+// end gives that end exactly, on any scale.
+TEST_F(Knob, DraggingToAnEndGivesThatEndExactly) {
+    struct Case {
+        double min, max;
+        bool log;
+    };
+    for (Case c : std::vector<Case>{{0.3, 100, true}, {0.7, 48, true}, {0.3, 7, true}, {0.1, 0.3, false}, {0, 10, false}}) {
+        knob.Scale().SetMinimum(c.min);
+        knob.Scale().SetMaximum(c.max);
+        knob.Scale().SetLog(c.log);
+        Send(&knob, QEvent::MouseButtonPress, QPointF(160, 160), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(knob.Value(), c.max) << c.min << ".." << c.max;
+        Send(&knob, QEvent::MouseMove, QPointF(0, 160), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(knob.Value(), c.min) << c.min << ".." << c.max;
+        Send(&knob, QEvent::MouseButtonRelease, QPointF(0, 160), Qt::LeftButton, Qt::NoButton);
+    }
 }
 
 class Slide : public ::testing::Test {

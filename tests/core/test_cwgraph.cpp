@@ -246,6 +246,31 @@ TEST_F(Graph, TrackModeZoomFitsTheAxesToTheDraggedRectangle) {
     EXPECT_NEAR(graph.Axes(2).Maximum(), 8, 0.1);
 }
 
+TEST_F(Graph, OnlyTheLeftButtonPansOrZooms) {
+    int rightDowns = 0;
+    QObject::connect(&graph, &TCWGraph::MouseDown, [&](const TCWGraphMouse& m) { rightDowns += m.button == Qt::RightButton; });
+    for (int mode : {TrackMode_Zoom, TrackMode_Pan}) {
+        graph.SetTrackMode(mode);
+        Press(Pixel(20, 8), Qt::RightButton);
+        Send(graph.Canvas(), QEvent::MouseMove, Pixel(60, 2), Qt::NoButton, Qt::RightButton);
+        Send(graph.Canvas(), QEvent::MouseButtonRelease, Pixel(60, 2), Qt::RightButton, Qt::NoButton);
+        EXPECT_DOUBLE_EQ(graph.Axes(1).Minimum(), 0) << mode;
+        EXPECT_DOUBLE_EQ(graph.Axes(1).Maximum(), 100) << mode;
+        EXPECT_DOUBLE_EQ(graph.Axes(2).Minimum(), 0) << mode;
+        EXPECT_DOUBLE_EQ(graph.Axes(2).Maximum(), 10) << mode;
+    }
+    EXPECT_EQ(rightDowns, 2);
+    // A left drag after a right press still zooms.
+    graph.SetTrackMode(TrackMode_Zoom);
+    Press(Pixel(20, 8), Qt::RightButton);
+    Send(graph.Canvas(), QEvent::MouseButtonRelease, Pixel(20, 8), Qt::RightButton, Qt::NoButton);
+    Press(Pixel(20, 8));
+    DragTo(Pixel(60, 2));
+    Release(Pixel(60, 2));
+    EXPECT_NEAR(graph.Axes(1).Minimum(), 20, 0.5);
+    EXPECT_NEAR(graph.Axes(1).Maximum(), 60, 0.5);
+}
+
 TEST_F(Graph, OtherTrackModesNeitherPanNorZoom) {
     graph.SetTrackMode(0);
     Press(Pixel(50, 5));

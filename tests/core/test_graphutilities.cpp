@@ -50,6 +50,9 @@ TEST_F(GraphUtilities, AddPointWithXScrollingKeepsTheNewestAtTheRightEdge) {
         EXPECT_EQ(Y(), Range(0, 10));
     }
     EXPECT_EQ(graph.Plots(1).Count(), 3);
+    Graph_AddPoint_XY_Scale(graph, 1, 2, true, 2, MissingValue, MissingValue);
+    EXPECT_EQ(X(), Range(-50, 50));
+    EXPECT_EQ(Y(), Range(0, 10));
 }
 
 TEST_F(GraphUtilities, KeepVisible) {
@@ -67,6 +70,9 @@ TEST_F(GraphUtilities, KeepVisible) {
         {false, "Y", 50, {0, 100}, {0, 10}},    // Y never scrolls
         {false, "", 500, {0, 100}, {0, 10}},    // an empty axis text means Y
         {false, "Xaxis", 100, {0, 100}, {0, 10}},
+        {true, "X", MissingValue, {0, 100}, {0, 10}},  // the missing value never moves the view
+        {true, "Y", -999.995, {0, 100}, {0, 10}},
+        {false, "X", MissingValue, {0, 100}, {0, 10}},
     };
     for (const Case& c : cases) {
         Graph_SetXRange(graph, 0, 100);
