@@ -385,7 +385,8 @@ TCWGraph::TCWGraph(QWidget* parent, int plots, int cursors) : TCWControl(parent)
             [this](QMouseEvent* e) { emit DblClick(Mouse(e, e->button())); });
 }
 
-TCWGraph::~TCWGraph() = default;
+// The canvas goes first: its signals still reach the axis, plot and cursor objects while it dies.
+TCWGraph::~TCWGraph() { delete canvas_; }
 
 TCWGraphAxis& TCWGraph::Axes(int i) {
     if (i == 1) return *x_;

@@ -496,18 +496,24 @@ void Guarded(F f) {
 }  // namespace
 
 void TComm::DoCommEvent(int events, int state) {
+    const uint64_t generation = generation_;
     if (OnCommEvent) Guarded([&] { OnCommEvent(this, events, state); });
-    Set_Ready();
+    // A handler that closed and reopened the port must not free a message of the new connection.
+    if (generation == generation_) Set_Ready();
 }
 
 void TComm::DoCharReceived(int cbInQue) {
+    const uint64_t generation = generation_;
     if (OnCharReceived) Guarded([&] { OnCharReceived(this, cbInQue); });
-    Set_Ready();
+    // A handler that closed and reopened the port must not free a message of the new connection.
+    if (generation == generation_) Set_Ready();
 }
 
 void TComm::DoCommError(int errorCode) {
+    const uint64_t generation = generation_;
     if (OnCommError) Guarded([&] { OnCommError(this, errorCode); });
-    Set_Ready();
+    // A handler that closed and reopened the port must not free a message of the new connection.
+    if (generation == generation_) Set_Ready();
 }
 
 void TComm::ShowConfigDialog() {

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "core/constvar.h"
@@ -232,6 +234,35 @@ TEST_F(TCommPty, AHandlerMayCloseThePortAndStaleMessagesAreDropped) {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(comm.Open());  // opens again after a close from inside a handler
+}
+
+TEST_F(TCommPty, AHandlerThatReopensThePortKeepsOneMessageInFlight) {
+    int calls = 0, depth = 0, max_depth = 0;
+    comm.OnCharReceived = [&](TComm* c, int) {
+        const int call = ++calls;
+        char buf[16];
+        while (c->Read(buf, sizeof buf) > 0) {
+        }
+        if (call == 1) {
+            c->Close();
+            ASSERT_TRUE(c->Open());
+            // A message of the new connection is posted, not yet delivered, when this handler returns.
+            pty.Send("Y");
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            return;
+        }
+        max_depth = std::max(max_depth, ++depth);
+        if (call == 2) {
+            pty.Send("Z");
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        }
+        --depth;
+    };
+    ASSERT_TRUE(comm.Open());
+    pty.Send("X");
+    ASSERT_TRUE(Pump_Until([&] { return calls >= 3; }));
+    EXPECT_EQ(max_depth, 1);  // the old handler's return did not free the new connection's message
 }
 
 // Answers the port dialog by choosing a rate, as a user would.
