@@ -375,21 +375,33 @@ void CVA_Transmitter(bool on) {
         if (!on) g_sender_off_pending = true;
         return;
     }
-    for (;;) {
-        CVA_Transmitter_Busy = true;
-        if (on) {
-            CVA_Transmitter_On = true;
-            CVA_Send_Command('S', true, 0);
-        } else {
-            CVA_Transmitter_Off_Checked();
-        }
-        CVA_View.RadioGroup_Transmitter_on = CVA_Transmitter_On;
-        Delay_ms(true, 500);
-        CVA_Transmitter_Busy = false;
-        if (!g_sender_off_pending) break;
-        g_sender_off_pending = false;
-        on = false;
+    CVA_Transmitter_Busy = true;
+    if (on) {
+        CVA_Transmitter_On = true;
+        CVA_Send_Command('S', true, 0);
+    } else {
+        CVA_Transmitter_Off_Checked();
     }
+    CVA_View.RadioGroup_Transmitter_on = CVA_Transmitter_On;
+    Delay_ms(true, 500);
+    CVA_Transmitter_Switch_Ended();
+}
+
+bool CVA_Transmitter_Off_Adjustable() {
+    if (!Zelkor_View.CheckBox_Switch_off || CVA_Transmitter_Busy) return false;
+    CVA_Transmitter_Busy = true;
+    // Without the echo of "T" the transmitter may still be on; the caller must not take it as off.
+    const bool off = CVA_Transmitter_Off_Checked();
+    Delay_ms(true, Zelkor_View.SpinEdit_Switch_off_ms);
+    CVA_Transmitter_Switch_Ended();
+    return off;
+}
+
+void CVA_Transmitter_Switch_Ended() {
+    CVA_Transmitter_Busy = false;
+    if (!g_sender_off_pending) return;
+    g_sender_off_pending = false;
+    CVA_Transmitter(false);
 }
 
 void CVA_Firmware_Read() {

@@ -63,6 +63,10 @@ void CVA_On_Off(bool on);
 void Zelkor_Mode(bool on, bool booster);
 void CVA_Transmitter(bool on);
 bool CVA_Transmitter_Off_Checked();  // sends "T"; the transmitter counts as off only on its echo
+// Every transmitter switch ends here: busy is cleared and an off that came in meanwhile is carried out.
+void CVA_Transmitter_Switch_Ended();
+// The electrode window's "Switch off" after an open circuit; true when the off was echoed.
+bool CVA_Transmitter_Off_Adjustable();
 void CVA_Firmware_Read();
 void CVA_Initialize(bool withMessage);
 void CVA_Form_Clear();

@@ -160,15 +160,8 @@ SONDRIX_API void Device_measure1_UV_SP(float* U_V, bool* timeout) {
 }
 
 SONDRIX_API void Device_Sender_off_einstellbar(bool* switchedOff) {
-    if (Zelkor_View.CheckBox_Switch_off && !CVA_Transmitter_Busy) {
-        CVA_Transmitter_Busy = true;
-        CVA_Transmitter_Off_Checked();
-        if (switchedOff) *switchedOff = true;
-        Delay_ms(true, Zelkor_View.SpinEdit_Switch_off_ms);
-        CVA_Transmitter_Busy = false;
-    } else if (switchedOff) {
-        *switchedOff = false;
-    }
+    const bool off = CVA_Transmitter_Off_Adjustable();
+    if (switchedOff) *switchedOff = off;
 }
 
 SONDRIX_API void Device_Sender(bool on) { CVA_Transmitter(on); }

@@ -118,6 +118,33 @@ TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
     CVA_Transmitter(true);
     EXPECT_FALSE(CVA_Transmitter_On);
     EXPECT_FALSE(inst.emu->State().transmitter_on);
+
+    // The adjustable switch-off after an open circuit follows the same rules.
+    Zelkor_View.CheckBox_Switch_off = true;
+    Zelkor_View.SpinEdit_Switch_off_ms = 0;
+    CVA_Transmitter(true);
+    {
+        platform::ScopedVirtualClock vc;
+        inst.Silent(true);
+        const int before = CVA_Timeout_Count;
+        EXPECT_FALSE(CVA_Transmitter_Off_Adjustable());  // not echoed: not reported as off
+        EXPECT_TRUE(CVA_Transmitter_On);
+        EXPECT_EQ(CVA_Timeout_Count, before + 1);
+    }
+    inst.Silent(false);
+    EXPECT_TRUE(CVA_Transmitter_Off_Adjustable());
+    EXPECT_FALSE(CVA_Transmitter_On);
+    // An off that came in before it is used up by its end, not left for the next switch-on.
+    CVA_Transmitter_Busy = true;
+    CVA_Transmitter(false);
+    CVA_Transmitter_Busy = false;
+    EXPECT_TRUE(CVA_Transmitter_Off_Adjustable());
+    CVA_Transmitter(true);
+    EXPECT_TRUE(CVA_Transmitter_On);
+    EXPECT_TRUE(inst.emu->State().transmitter_on);
+    Zelkor_View.CheckBox_Switch_off = false;
+    EXPECT_FALSE(CVA_Transmitter_Off_Adjustable());
+    EXPECT_TRUE(CVA_Transmitter_On);
 }
 
 TEST(SondrixUnits, FirmwareDefaults) {
