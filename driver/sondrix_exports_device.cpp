@@ -62,7 +62,8 @@ SONDRIX_API void Device_Open(bool createForms, bool showMessage, bool* opened) {
         ComX().SetBaudRate(baud);
     }
     int32_t mn, mx;
-    Zelkor_Set_12byte(CVA_INI_Read_TwoByte(), false, mn, mx);
+    // Single-channel use keeps 1-byte addresses whatever the key says, as the section's reading does.
+    Zelkor_Set_12byte(CVA_INI_Read_TwoByte() && Zelkor_Multi_Channel, false, mn, mx);
     const bool ok = ComX_Open_Instrument_Port(showMessage, port, baud);
     if (opened) *opened = ok;
     Form_Sondrix_ComX_Refresh();

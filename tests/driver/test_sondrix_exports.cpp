@@ -322,6 +322,31 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     EXPECT_TRUE(inst.emu->State().booster);
 }
 
+// Single-channel use ("reset ABMN OK", the default) keeps 1-byte addresses even when the key asks for two
+// bytes; no address is ever sent cut to its low byte.
+TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    Test_Ini_Set("Data format zelkor 2byte", "1");
+    ASSERT_TRUE(Open());
+    int32_t mn = -1, mx = -1;
+    Device_addresses_min_max_aus_DLL(&mn, &mx);
+    EXPECT_EQ(mx, 255);
+    struct Case {
+        bool widen;  // the limits widened to 2 bytes without the library's 2-byte setting
+        int32_t maxAddr;
+    } cases[] = {{false, 255}, {true, 65535}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widen);
+        if (c.widen) Device_Zelkor_12byte_set_addresses_and_tellCVA(true, false, &mn, &mx);
+        EXPECT_EQ(mx, c.maxAddr);
+        inst.emu->Clear_Record();
+        Device_set_AB(true, 300, 5);
+        ASSERT_TRUE(inst.emu->Wait_Received(2, 2000));
+        EXPECT_EQ(inst.emu->Received(), std::string("B\x05", 2));
+    }
+}
+
 TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
     ScriptedBoxes boxes;
     boxes.Expect(BoxKind::Info, "not built yet").Expect(BoxKind::Info, "not built yet");
