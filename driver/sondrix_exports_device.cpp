@@ -280,6 +280,7 @@ SONDRIX_API void Device_Options_CVA_toDLL(int32_t hw, int32_t port, int32_t baud
     int lo, hi, de;
     CVA_Frequency_Table_Fill(hw, lo, hi, de);
     CVA_Frequency_Items_Rebuild();
+    CVA_Timeout_Recompute();  // the selected frequency is gone; the reply time-out follows the default step
     Zelkor_View.Address_Max = Zelkor_Max_Address;
     Zelkor_View.Edit_Booster = Zelkor_Booster_Address;
     Zelkor_Address_Length_Message();

@@ -257,6 +257,34 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
     EXPECT_EQ(Device_Timeout_Count(true), 0);
 }
 
+// The reply time-out follows the selected frequency, Round(1 / f) + 1 seconds, times the factor; a new
+// hardware version drops the selection and the default step counts again.
+TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    struct Case {
+        int hw, step, factor;  // step 0: the version's table is set anew, nothing selected
+        double long_ms;
+    } cases[] = {{2, 5, 1, 2000}, {2, 1, 1, 6000}, {2, 1, 2, 11000}, {2, 8, 10, 11000}, {2, 1, 1, 6000}, {3, 0, 1, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hw) + " " + std::to_string(c.step) + " x" + std::to_string(c.factor));
+        inst.Silent(false);
+        Device_Timeout_factor_set(c.factor);
+        if (c.step == 0) {
+            Device_Options_CVA_toDLL(c.hw, 5, 9, nullptr, false, false, false);
+        } else {
+            float f = 0;
+            Device_set_frequency_Hz(c.step, &f);
+        }
+        platform::ScopedVirtualClock vc;
+        inst.Silent(true);
+        float bat = 0;
+        Device_measure1_UV_Battery(&bat);
+        EXPECT_NEAR(vc.clock.Monotonic_ms(), c.long_ms, 60);
+    }
+}
+
 // The library's copies of the clock and the message service look the installed one up once; every later
 // install and removal must still reach them.
 TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
