@@ -104,8 +104,24 @@ double CVA_Byte_Time_ms(int code) {
 
 int Zelkor_Byte_Pause_ms() { return int(std::nearbyint(1.2 * CVA_Byte_Time_ms(ComX().BaudRate()))); }
 
+int g_messages_hold = 0;
+
+bool CVA_Messages_Hold_Begin() {
+    const bool allowed = CVA_Messages_Allowed_Now();
+    ++g_messages_hold;
+    CVA_Messages_Allowed = false;
+    return allowed;
+}
+
+void CVA_Messages_Hold_End(bool allowed) {
+    --g_messages_hold;
+    CVA_Messages_Allowed = allowed;
+    CVA_Messages_Allowed_Now();  // a 10 s window that ran out meanwhile ends now
+}
+
 bool CVA_Messages_Allowed_Now() {
-    if (g_messages_off_active && platform::Monotonic_ms() - g_messages_off_start_ms >= 10000) {
+    if (g_messages_off_active && g_messages_hold == 0 &&
+        platform::Monotonic_ms() - g_messages_off_start_ms >= 10000) {
         g_messages_off_active = false;
         CVA_Messages_Allowed = true;
     }

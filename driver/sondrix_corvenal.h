@@ -43,6 +43,9 @@ char CVA_Send_Command(char code, bool waitEcho, int timerClass);
 bool CVA_Timeout(int mode, int timerClass);
 void CVA_Read_Reply_Line(bool& timedOut, int n);
 bool CVA_Messages_Allowed_Now();
+// Messages off for a while (the port probe); the end of a 10 s window that falls inside is kept for after it.
+bool CVA_Messages_Hold_Begin();
+void CVA_Messages_Hold_End(bool allowed);
 
 // "M" reply into U and U90 (mV); rawU receives U before the magnitude limit.
 void CVA_Parse_Reply(const std::string& reply, double& U, double& U90, double* rawU = nullptr);

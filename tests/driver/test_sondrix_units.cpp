@@ -453,3 +453,24 @@ TEST(SondrixUnits, SectionDefaultsAndKeys) {
         EXPECT_EQ(v, std::to_string(hw));
     }
 }
+
+// Messages off for 10 s that run out before or during a search: the probe stays silent, and afterwards
+// messages are allowed again instead of staying off for good.
+TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
+    Emulated_Instrument silent;
+    silent.Start(3);
+    silent.Silent(true);
+    platform::ScopedVirtualClock vc;
+    CVA_Timeout_s = 4;
+    for (double before_ms : {11000.0, 8000.0}) {
+        SCOPED_TRACE(before_ms);
+        CVA_Timeout_Messages_Off_10s();
+        vc.clock.Advance_ms(before_ms);
+        const int shown = Status_View.Shown_Count;
+        ComX_View.Edit_Min = ComX_View.Edit_Max = 3;
+        EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
+        EXPECT_EQ(Status_View.Shown_Count, shown);
+        EXPECT_EQ(CVA_Timeout_s, 4);
+        EXPECT_TRUE(CVA_Messages_Allowed_Now());
+    }
+}
