@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "driver/sondrix.h"
@@ -376,9 +377,37 @@ TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {
 }
 
 TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
-    ScriptedBoxes boxes;
-    boxes.Expect(BoxKind::Info, "not built yet").Expect(BoxKind::Info, "not built yet");
-    uint8_t name[256];
-    Device_AutoTomo_ControlFile_List_Name(name);
-    Device_ShowForm_I_U(true);
+    uint8_t name[256] = {7};
+    bool received = true, isTOM = true, direct = false;
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"Device_AutoTomo_ControlFile_Data_Save", [&] { Device_AutoTomo_ControlFile_Data_Save(&received, &isTOM, &direct); }},
+        {"Device_AutoTomo_ControlFile_List_Read", [] { Device_AutoTomo_ControlFile_List_Read(); }},
+        {"Device_AutoTomo_ControlFile_Data_Name", [&] { Device_AutoTomo_ControlFile_Data_Name(name); }},
+        {"Device_AutoTomo_ControlFile_List_Name", [&] { Device_AutoTomo_ControlFile_List_Name(name); }},
+        {"Device_ShowForm_ABMN", [] { Device_ShowForm_ABMN(true); }},
+        {"Device_ShowForm_I_U", [] { Device_ShowForm_I_U(true); }}};
+    for (const auto& [export_name, call] : calls) {
+        SCOPED_TRACE(export_name);
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Info, "not built yet");
+        call();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+    EXPECT_FALSE(received);
+    EXPECT_FALSE(isTOM);
+    EXPECT_EQ(name[0], 0);
+}
+
+// "Data format ascii" off in the INI: the open sends "y", so its replies are read as text.
+TEST(SondrixExports, OpenSwitchesToTextReplies) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    Test_Ini_Set("Data format ascii", "0");
+    ASSERT_TRUE(Open());
+    float bat = 0;
+    Device_measure1_UV_Battery(&bat);
+    EXPECT_NEAR(bat, 12.6, 1e-3);
+    float U = 0, U90 = 0;
+    bool ovl, opn, to = false;
+    EXPECT_TRUE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -473,4 +474,20 @@ TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
         EXPECT_EQ(CVA_Timeout_s, 4);
         EXPECT_TRUE(CVA_Messages_Allowed_Now());
     }
+}
+
+// The library's INI is the application-data folder's; a file in the current directory is neither read nor
+// moved.
+TEST(SondrixUnits, SectionReadLeavesTheCurrentDirectoryAlone) {
+    QTemporaryDir cwd;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path().toStdString());
+    const std::string local = cwd.path().toStdString() + "/Velmora.INI";
+    IniFile(local).Write("Device Orvane CorvenaL", "Hardware version", "1");
+    std::filesystem::remove(Test_Ini_Path());
+    CVA_INI_Read();
+    std::filesystem::current_path(old);
+    EXPECT_EQ(CVA_Hardware_Version, 2);
+    EXPECT_TRUE(std::filesystem::exists(local));
+    EXPECT_FALSE(std::filesystem::exists(Test_Ini_Path()));
 }
