@@ -165,13 +165,12 @@ namespace {
 
 bool Probe() {
     const int timeout_s = CVA_Timeout_s;
-    const bool allowed = CVA_Messages_Allowed;
-    CVA_Messages_Allowed = false;
+    const bool allowed = CVA_Messages_Hold_Begin();
     CVA_Timeout_s = 1;
     double v = CVA_Measure_One('O');
     if (!(v > 0)) v = CVA_Measure_One('O');
     CVA_Timeout_s = timeout_s;
-    CVA_Messages_Allowed = allowed;
+    CVA_Messages_Hold_End(allowed);
     return v > 0;
 }
 

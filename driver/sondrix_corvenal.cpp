@@ -104,8 +104,24 @@ double CVA_Byte_Time_ms(int code) {
 
 int Zelkor_Byte_Pause_ms() { return int(std::nearbyint(1.2 * CVA_Byte_Time_ms(ComX().BaudRate()))); }
 
+int g_messages_hold = 0;
+
+bool CVA_Messages_Hold_Begin() {
+    const bool allowed = CVA_Messages_Allowed_Now();
+    ++g_messages_hold;
+    CVA_Messages_Allowed = false;
+    return allowed;
+}
+
+void CVA_Messages_Hold_End(bool allowed) {
+    --g_messages_hold;
+    CVA_Messages_Allowed = allowed;
+    CVA_Messages_Allowed_Now();  // a 10 s window that ran out meanwhile ends now
+}
+
 bool CVA_Messages_Allowed_Now() {
-    if (g_messages_off_active && platform::Monotonic_ms() - g_messages_off_start_ms >= 10000) {
+    if (g_messages_off_active && g_messages_hold == 0 &&
+        platform::Monotonic_ms() - g_messages_off_start_ms >= 10000) {
         g_messages_off_active = false;
         CVA_Messages_Allowed = true;
     }
@@ -375,21 +391,33 @@ void CVA_Transmitter(bool on) {
         if (!on) g_sender_off_pending = true;
         return;
     }
-    for (;;) {
-        CVA_Transmitter_Busy = true;
-        if (on) {
-            CVA_Transmitter_On = true;
-            CVA_Send_Command('S', true, 0);
-        } else {
-            CVA_Transmitter_Off_Checked();
-        }
-        CVA_View.RadioGroup_Transmitter_on = CVA_Transmitter_On;
-        Delay_ms(true, 500);
-        CVA_Transmitter_Busy = false;
-        if (!g_sender_off_pending) break;
-        g_sender_off_pending = false;
-        on = false;
+    CVA_Transmitter_Busy = true;
+    if (on) {
+        CVA_Transmitter_On = true;
+        CVA_Send_Command('S', true, 0);
+    } else {
+        CVA_Transmitter_Off_Checked();
     }
+    CVA_View.RadioGroup_Transmitter_on = CVA_Transmitter_On;
+    Delay_ms(true, 500);
+    CVA_Transmitter_Switch_Ended();
+}
+
+bool CVA_Transmitter_Off_Adjustable() {
+    if (!Zelkor_View.CheckBox_Switch_off || CVA_Transmitter_Busy) return false;
+    CVA_Transmitter_Busy = true;
+    // Without the echo of "T" the transmitter may still be on; the caller must not take it as off.
+    const bool off = CVA_Transmitter_Off_Checked();
+    Delay_ms(true, Zelkor_View.SpinEdit_Switch_off_ms);
+    CVA_Transmitter_Switch_Ended();
+    return off;
+}
+
+void CVA_Transmitter_Switch_Ended() {
+    CVA_Transmitter_Busy = false;
+    if (!g_sender_off_pending) return;
+    g_sender_off_pending = false;
+    CVA_Transmitter(false);
 }
 
 void CVA_Firmware_Read() {

@@ -43,6 +43,9 @@ char CVA_Send_Command(char code, bool waitEcho, int timerClass);
 bool CVA_Timeout(int mode, int timerClass);
 void CVA_Read_Reply_Line(bool& timedOut, int n);
 bool CVA_Messages_Allowed_Now();
+// Messages off for a while (the port probe); the end of a 10 s window that falls inside is kept for after it.
+bool CVA_Messages_Hold_Begin();
+void CVA_Messages_Hold_End(bool allowed);
 
 // "M" reply into U and U90 (mV); rawU receives U before the magnitude limit.
 void CVA_Parse_Reply(const std::string& reply, double& U, double& U90, double* rawU = nullptr);
@@ -63,6 +66,10 @@ void CVA_On_Off(bool on);
 void Zelkor_Mode(bool on, bool booster);
 void CVA_Transmitter(bool on);
 bool CVA_Transmitter_Off_Checked();  // sends "T"; the transmitter counts as off only on its echo
+// Every transmitter switch ends here: busy is cleared and an off that came in meanwhile is carried out.
+void CVA_Transmitter_Switch_Ended();
+// The electrode window's "Switch off" after an open circuit; true when the off was echoed.
+bool CVA_Transmitter_Off_Adjustable();
 void CVA_Firmware_Read();
 void CVA_Initialize(bool withMessage);
 void CVA_Form_Clear();

@@ -62,7 +62,8 @@ SONDRIX_API void Device_Open(bool createForms, bool showMessage, bool* opened) {
         ComX().SetBaudRate(baud);
     }
     int32_t mn, mx;
-    Zelkor_Set_12byte(CVA_INI_Read_TwoByte(), false, mn, mx);
+    // Single-channel use keeps 1-byte addresses whatever the key says, as the section's reading does.
+    Zelkor_Set_12byte(CVA_INI_Read_TwoByte() && Zelkor_Multi_Channel, false, mn, mx);
     const bool ok = ComX_Open_Instrument_Port(showMessage, port, baud);
     if (opened) *opened = ok;
     Form_Sondrix_ComX_Refresh();
@@ -160,15 +161,8 @@ SONDRIX_API void Device_measure1_UV_SP(float* U_V, bool* timeout) {
 }
 
 SONDRIX_API void Device_Sender_off_einstellbar(bool* switchedOff) {
-    if (Zelkor_View.CheckBox_Switch_off && !CVA_Transmitter_Busy) {
-        CVA_Transmitter_Busy = true;
-        CVA_Transmitter_Off_Checked();
-        if (switchedOff) *switchedOff = true;
-        Delay_ms(true, Zelkor_View.SpinEdit_Switch_off_ms);
-        CVA_Transmitter_Busy = false;
-    } else if (switchedOff) {
-        *switchedOff = false;
-    }
+    const bool off = CVA_Transmitter_Off_Adjustable();
+    if (switchedOff) *switchedOff = off;
 }
 
 SONDRIX_API void Device_Sender(bool on) { CVA_Transmitter(on); }
@@ -286,6 +280,7 @@ SONDRIX_API void Device_Options_CVA_toDLL(int32_t hw, int32_t port, int32_t baud
     int lo, hi, de;
     CVA_Frequency_Table_Fill(hw, lo, hi, de);
     CVA_Frequency_Items_Rebuild();
+    CVA_Timeout_Recompute();  // the selected frequency is gone; the reply time-out follows the default step
     Zelkor_View.Address_Max = Zelkor_Max_Address;
     Zelkor_View.Edit_Booster = Zelkor_Booster_Address;
     Zelkor_Address_Length_Message();

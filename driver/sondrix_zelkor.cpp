@@ -25,7 +25,9 @@ void Zelkor_Address_Length_Message() {
 
 bool Zelkor_Send_Electrode_Command(char code, int64_t address) {
     const bool wait = Zelkor_Settings.Handshake && Zelkor_View.ReAddress_Connected;
-    if (address < 0 || address > Zelkor_Max_Address) {
+    // The limit may be 65535 while the chain still takes one byte: such an address would go out cut.
+    const int64_t fits = Zelkor_TwoByte ? 65535 : 255;
+    if (address < 0 || address > Zelkor_Max_Address || address > fits) {
         if (address != MissingValue_int)
             Zelkor_View.Label_Message = "Error in electrode " + std::to_string(int((unsigned char)code)) + " # " +
                                         std::to_string(address) + " out of range";

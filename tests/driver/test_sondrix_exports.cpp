@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "driver/sondrix.h"
@@ -257,6 +258,34 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
     EXPECT_EQ(Device_Timeout_Count(true), 0);
 }
 
+// The reply time-out follows the selected frequency, Round(1 / f) + 1 seconds, times the factor; a new
+// hardware version drops the selection and the default step counts again.
+TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    ASSERT_TRUE(Open());
+    struct Case {
+        int hw, step, factor;  // step 0: the version's table is set anew, nothing selected
+        double long_ms;
+    } cases[] = {{2, 5, 1, 2000}, {2, 1, 1, 6000}, {2, 1, 2, 11000}, {2, 8, 10, 11000}, {2, 1, 1, 6000}, {3, 0, 1, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hw) + " " + std::to_string(c.step) + " x" + std::to_string(c.factor));
+        inst.Silent(false);
+        Device_Timeout_factor_set(c.factor);
+        if (c.step == 0) {
+            Device_Options_CVA_toDLL(c.hw, 5, 9, nullptr, false, false, false);
+        } else {
+            float f = 0;
+            Device_set_frequency_Hz(c.step, &f);
+        }
+        platform::ScopedVirtualClock vc;
+        inst.Silent(true);
+        float bat = 0;
+        Device_measure1_UV_Battery(&bat);
+        EXPECT_NEAR(vc.clock.Monotonic_ms(), c.long_ms, 60);
+    }
+}
+
 // The library's copies of the clock and the message service look the installed one up once; every later
 // install and removal must still reach them.
 TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
@@ -322,10 +351,63 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     EXPECT_TRUE(inst.emu->State().booster);
 }
 
+// Single-channel use ("reset ABMN OK", the default) keeps 1-byte addresses even when the key asks for two
+// bytes; no address is ever sent cut to its low byte.
+TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    Test_Ini_Set("Data format zelkor 2byte", "1");
+    ASSERT_TRUE(Open());
+    int32_t mn = -1, mx = -1;
+    Device_addresses_min_max_aus_DLL(&mn, &mx);
+    EXPECT_EQ(mx, 255);
+    struct Case {
+        bool widen;  // the limits widened to 2 bytes without the library's 2-byte setting
+        int32_t maxAddr;
+    } cases[] = {{false, 255}, {true, 65535}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widen);
+        if (c.widen) Device_Zelkor_12byte_set_addresses_and_tellCVA(true, false, &mn, &mx);
+        EXPECT_EQ(mx, c.maxAddr);
+        inst.emu->Clear_Record();
+        Device_set_AB(true, 300, 5);
+        ASSERT_TRUE(inst.emu->Wait_Received(2, 2000));
+        EXPECT_EQ(inst.emu->Received(), std::string("B\x05", 2));
+    }
+}
+
 TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
-    ScriptedBoxes boxes;
-    boxes.Expect(BoxKind::Info, "not built yet").Expect(BoxKind::Info, "not built yet");
-    uint8_t name[256];
-    Device_AutoTomo_ControlFile_List_Name(name);
-    Device_ShowForm_I_U(true);
+    uint8_t name[256] = {7};
+    bool received = true, isTOM = true, direct = false;
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"Device_AutoTomo_ControlFile_Data_Save", [&] { Device_AutoTomo_ControlFile_Data_Save(&received, &isTOM, &direct); }},
+        {"Device_AutoTomo_ControlFile_List_Read", [] { Device_AutoTomo_ControlFile_List_Read(); }},
+        {"Device_AutoTomo_ControlFile_Data_Name", [&] { Device_AutoTomo_ControlFile_Data_Name(name); }},
+        {"Device_AutoTomo_ControlFile_List_Name", [&] { Device_AutoTomo_ControlFile_List_Name(name); }},
+        {"Device_ShowForm_ABMN", [] { Device_ShowForm_ABMN(true); }},
+        {"Device_ShowForm_I_U", [] { Device_ShowForm_I_U(true); }}};
+    for (const auto& [export_name, call] : calls) {
+        SCOPED_TRACE(export_name);
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Info, "not built yet");
+        call();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+    EXPECT_FALSE(received);
+    EXPECT_FALSE(isTOM);
+    EXPECT_EQ(name[0], 0);
+}
+
+// "Data format ascii" off in the INI: the open sends "y", so its replies are read as text.
+TEST(SondrixExports, OpenSwitchesToTextReplies) {
+    Emulated_Instrument inst;
+    inst.Start(5);
+    Test_Ini_Set("Data format ascii", "0");
+    ASSERT_TRUE(Open());
+    float bat = 0;
+    Device_measure1_UV_Battery(&bat);
+    EXPECT_NEAR(bat, 12.6, 1e-3);
+    float U = 0, U90 = 0;
+    bool ovl, opn, to = false;
+    EXPECT_TRUE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
 }

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "core/missing_values.h"
 #include "driver/form_sondrix_comx.h"
@@ -32,9 +35,10 @@ std::string Single_Bytes(float v, bool big) {
     return s;
 }
 
-void Open_On(Emulated_Instrument& inst, int hw) {
+void Open_On(Emulated_Instrument& inst, int hw, double battery_V = 12.6) {
     emulator::Emulator_Options o;
     o.hardware_version = hw;
+    o.battery_V = battery_V;
     inst.Start(6, o);
     CVA_Hardware_Version = hw;
     ComX().Close();
@@ -76,7 +80,8 @@ TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
     for (int hw = 0; hw <= 3; ++hw) {
         SCOPED_TRACE(hw);
         Emulated_Instrument inst;
-        Open_On(inst, hw);
+        // 12.8125 V is 41 4D 00 00: its value holds an "M" byte.
+        Open_On(inst, hw, 12.8125);
         CVA_Send_Command('W', true, 0);
         Zelkor_Set_AB(true, 1, 4);
         Zelkor_Set_MN(true, 2, 3);
@@ -90,7 +95,7 @@ TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
             EXPECT_NEAR(U, expected.U_mV, 1e-3 * std::abs(expected.U_mV)) << ascii;
             EXPECT_NEAR(U90, expected.U90_mV, 1e-3) << ascii;
             // One-value replies are cut at their own echo, whatever bytes the value holds.
-            EXPECT_NEAR(CVA_Measure_One('O'), 12.6, 1e-3) << ascii;
+            EXPECT_NEAR(CVA_Measure_One('O'), 12.8125, 1e-3) << ascii;
         }
         ComX().Close();
     }
@@ -119,6 +124,33 @@ TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
     CVA_Transmitter(true);
     EXPECT_FALSE(CVA_Transmitter_On);
     EXPECT_FALSE(inst.emu->State().transmitter_on);
+
+    // The adjustable switch-off after an open circuit follows the same rules.
+    Zelkor_View.CheckBox_Switch_off = true;
+    Zelkor_View.SpinEdit_Switch_off_ms = 0;
+    CVA_Transmitter(true);
+    {
+        platform::ScopedVirtualClock vc;
+        inst.Silent(true);
+        const int before = CVA_Timeout_Count;
+        EXPECT_FALSE(CVA_Transmitter_Off_Adjustable());  // not echoed: not reported as off
+        EXPECT_TRUE(CVA_Transmitter_On);
+        EXPECT_EQ(CVA_Timeout_Count, before + 1);
+    }
+    inst.Silent(false);
+    EXPECT_TRUE(CVA_Transmitter_Off_Adjustable());
+    EXPECT_FALSE(CVA_Transmitter_On);
+    // An off that came in before it is used up by its end, not left for the next switch-on.
+    CVA_Transmitter_Busy = true;
+    CVA_Transmitter(false);
+    CVA_Transmitter_Busy = false;
+    EXPECT_TRUE(CVA_Transmitter_Off_Adjustable());
+    CVA_Transmitter(true);
+    EXPECT_TRUE(CVA_Transmitter_On);
+    EXPECT_TRUE(inst.emu->State().transmitter_on);
+    Zelkor_View.CheckBox_Switch_off = false;
+    EXPECT_FALSE(CVA_Transmitter_Off_Adjustable());
+    EXPECT_TRUE(CVA_Transmitter_On);
 }
 
 TEST(SondrixUnits, FirmwareDefaults) {
@@ -292,4 +324,171 @@ TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
     EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
     EXPECT_FALSE(ComX().Connected());
     EXPECT_EQ(ComX().Port(), 2);
+}
+
+TEST(SondrixUnits, SettlingAndCommandWaits) {
+    platform::ScopedVirtualClock vc;
+    auto elapsed = [&](const std::function<void()>& f) {
+        const double t0 = vc.clock.Monotonic_ms();
+        f();
+        return vc.clock.Monotonic_ms() - t0;
+    };
+    struct Current {
+        int timing;
+        const char *direction, *firmware;
+        double ms;
+    } currents[] = {{0, "up", "3.30", 0},    {1, "down", "4.103", 50}, {1, "up", "4.103", 100},
+                    {2, "down", "4.40", 0},  {2, "up", "4.5", 0},      {2, "down", "4.39", 50},
+                    {2, "down", "4.103", 50},  // as text "4.103" is below "4.40"
+                    {2, "up", "10.0", 100},  {-1, "up", "4.50", 100}};
+    for (const Current& c : currents) {
+        SCOPED_TRACE(std::string(c.firmware) + " " + c.direction + " " + std::to_string(c.timing));
+        CVA_View.RadioGroup_Current_timing = c.timing;
+        EXPECT_NEAR(elapsed([&] { Zelkor_Wait_after_Switching_Current(c.direction, c.firmware); }), c.ms, 3);
+    }
+    // Firmware texts compare as text: "10.0" is below "3.31".
+    for (auto [fw, ms] : {std::pair<const char*, double>{"3.30", 500}, {"3.31", 0}, {"4.103", 0}, {"10.0", 500}}) {
+        SCOPED_TRACE(fw);
+        EXPECT_NEAR(elapsed([&] { Zelkor_Wait_before_U_Sender(fw); }), ms, 3);
+    }
+    Zelkor_Settings.Delay_ms = 200;
+    Zelkor_Settings.Delay_UTx_ms = 50;
+    struct Settle {
+        bool useT, UTx;
+        double f, ms;
+    } settles[] = {{true, false, 2.0, 700}, {true, true, 2.0, 700},   {true, false, 0.0, 200},
+                   {true, true, 0.0, 50},   {false, false, 2.0, 200}, {false, true, 2.0, 50}};
+    for (const Settle& c : settles) {
+        Zelkor_Settings.Delay_use_T = c.useT;
+        EXPECT_EQ(Zelkor_Wait_before_Measurement_f_ms(c.UTx, c.f), c.ms) << c.useT << c.UTx << c.f;
+    }
+    struct Command {
+        TBaudRate baud;
+        bool twoByte, handshake;
+        int offset, n, ms;
+    } commands[] = {{cbr1200, false, false, 0, 2, 0},     {cbr19200, false, false, 0, 2, 31},
+                    {cbr19200, true, false, 0, 2, 22},    {cbr19200, false, false, 10, 8, 10 + 125},
+                    {cbr19200, false, true, 7, 8, 7},     {cbr110, false, false, 0, 4, 0}};
+    for (const Command& c : commands) {
+        SCOPED_TRACE(std::to_string(c.n) + (c.twoByte ? " two bytes" : " one byte"));
+        ComX().SetBaudRate(c.baud);
+        Zelkor_TwoByte = c.twoByte;
+        Zelkor_Settings.Handshake = c.handshake;
+        Zelkor_Settings.Command_Offset_ms = c.offset;
+        EXPECT_EQ(Zelkor_Command_Time_ms(c.n), c.ms);
+        EXPECT_NEAR(elapsed([&] { Zelkor_Wait_Commands(c.n); }), c.ms, 3);
+    }
+}
+
+TEST(SondrixUnits, FirmwareNamesAndTheSilentTimeoutOfItsRead) {
+    Zelkor_View.RadioGroup_Firmware = Zelkor_View_Type::Use_This;
+    const std::pair<const char*, const char*> typed[] = {
+        {"0.00", "Orvane Corvena ?"},  {"", "Orvane Corvena ?"},    {"3.30", "Orvane Corvena hp"},
+        {"10.5", "Orvane Corvena hp"}, {"3.31", "Orvane Corvena 10W"}, {"4.103", "Orvane Corvena 10W"}};
+    for (auto [fw, name] : typed) {
+        Zelkor_View.Edit_Firmware = fw;
+        CVA_Firmware_Read();
+        EXPECT_EQ(CVA_Firmware, fw);
+        EXPECT_EQ(CVA_Device_Name, name) << fw;
+    }
+
+    Zelkor_View.RadioGroup_Firmware = Zelkor_View_Type::Always_Read;
+    Emulated_Instrument inst;
+    Open_On(inst, 2);
+    platform::ScopedVirtualClock vc;
+    inst.Silent(true);
+    const int count = CVA_Timeout_Count, shown = Status_View.Shown_Count;
+    CVA_Firmware_Read();
+    EXPECT_EQ(CVA_Firmware, "0.00");
+    EXPECT_EQ(CVA_Device_Name, "Orvane Corvena ?");
+    EXPECT_EQ(CVA_Timeout_Count, count + 1);
+    EXPECT_EQ(Status_View.Shown_Count, shown);
+    CVA_Continuous(false);  // any other command's time-out shows the status window
+    EXPECT_EQ(CVA_Timeout_Count, count + 2);
+    EXPECT_EQ(Status_View.Shown_Count, shown + 1);
+    EXPECT_EQ(Status_View.Label, "Timeout during read from COM- 6");
+}
+
+TEST(SondrixUnits, SectionDefaultsAndKeys) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> keys;  // "Section/key" or a key of the section
+        int hw, delay, utx, limit;
+        bool twoByte, multi;
+    } cases[] = {
+        {{}, 2, 200, 200, 500, false, false},
+        {{{"Hardware version", "1"}}, 1, 500, 200, 500, false, false},
+        {{{"Timeout double", "1"}}, 2, 200, 200, 1000, false, false},
+        {{{"Timeout factor 10", "1"}}, 2, 200, 200, 5000, false, false},
+        {{{"Data format zelkor 2byte", "1"}}, 2, 200, 200, 500, false, false},
+        {{{"Data format zelkor 2byte", "1"}, {"Measurement parameters/reset ABMN OK", "0"}}, 2, 200, 200, 500, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.empty() ? std::string("no INI") : c.keys.back().first);
+        std::filesystem::remove(Test_Ini_Path());
+        for (const auto& [k, v] : c.keys) {
+            const size_t slash = k.find('/');
+            if (slash == std::string::npos)
+                Test_Ini_Set(k, v);
+            else
+                IniFile(Test_Ini_Path()).Write(k.substr(0, slash), k.substr(slash + 1), v);
+        }
+        CVA_INI_Read();
+        EXPECT_EQ(CVA_Hardware_Version, c.hw);
+        EXPECT_EQ(Zelkor_Settings.Delay_ms, c.delay);
+        EXPECT_EQ(Zelkor_Settings.Delay_UTx_ms, c.utx);
+        EXPECT_TRUE(Zelkor_Settings.Delay_use_T);
+        EXPECT_EQ(CVA_Timeout_s, 1);
+        EXPECT_EQ(CVA_Timeout_Limit_ms, c.limit);
+        EXPECT_TRUE(CVA_Data_Format_Ascii);
+        EXPECT_EQ(Zelkor_TwoByte, c.twoByte);
+        EXPECT_EQ(Zelkor_Multi_Channel, c.multi);
+    }
+    // Calibration keys are kept for versions 0 and 1 only.
+    for (int hw : {1, 3}) {
+        Test_Ini_Set("Calibration Offset U (mV)", "1.5");
+        CVA_Hardware_Version = hw;
+        CVA_INI_Write();
+        std::string v;
+        EXPECT_EQ(IniFile(Test_Ini_Path()).Read("Device Orvane CorvenaL", "Calibration Offset U (mV)", v), hw < 2) << hw;
+        EXPECT_TRUE(IniFile(Test_Ini_Path()).Read("Device Orvane CorvenaL", "Hardware version", v));
+        EXPECT_EQ(v, std::to_string(hw));
+    }
+}
+
+// Messages off for 10 s that run out before or during a search: the probe stays silent, and afterwards
+// messages are allowed again instead of staying off for good.
+TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
+    Emulated_Instrument silent;
+    silent.Start(3);
+    silent.Silent(true);
+    platform::ScopedVirtualClock vc;
+    CVA_Timeout_s = 4;
+    for (double before_ms : {11000.0, 8000.0}) {
+        SCOPED_TRACE(before_ms);
+        CVA_Timeout_Messages_Off_10s();
+        vc.clock.Advance_ms(before_ms);
+        const int shown = Status_View.Shown_Count;
+        ComX_View.Edit_Min = ComX_View.Edit_Max = 3;
+        EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
+        EXPECT_EQ(Status_View.Shown_Count, shown);
+        EXPECT_EQ(CVA_Timeout_s, 4);
+        EXPECT_TRUE(CVA_Messages_Allowed_Now());
+    }
+}
+
+// The library's INI is the application-data folder's; a file in the current directory is neither read nor
+// moved.
+TEST(SondrixUnits, SectionReadLeavesTheCurrentDirectoryAlone) {
+    QTemporaryDir cwd;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path().toStdString());
+    const std::string local = cwd.path().toStdString() + "/Velmora.INI";
+    IniFile(local).Write("Device Orvane CorvenaL", "Hardware version", "1");
+    std::filesystem::remove(Test_Ini_Path());
+    CVA_INI_Read();
+    std::filesystem::current_path(old);
+    EXPECT_EQ(CVA_Hardware_Version, 2);
+    EXPECT_TRUE(std::filesystem::exists(local));
+    EXPECT_FALSE(std::filesystem::exists(Test_Ini_Path()));
 }
