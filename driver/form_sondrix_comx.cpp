@@ -187,6 +187,7 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     connect(bSave, &QPushButton::clicked, this, [] { ComX_INI_Write(); });
     connect(bDevMgr, &QPushButton::clicked, this, [this] { Button_DevMgrClick(); });
     connect(bClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) { Page_Sizes(page); });
     connect(bOpen, &QPushButton::clicked, this, [this] {
         if (ComX().Connected())
             ComX_Message(ComX().Port(), "already opened");
@@ -248,12 +249,26 @@ void T_Form_Sondrix_ComX::Refresh() {
 }
 
 void T_Form_Sondrix_ComX::Show_Page(int page) {
+    PageControl->setTabVisible(page, true);
     PageControl->setCurrentIndex(page);
+    Page_Sizes(page);
+}
+
+// The "more" page is large and sizeable; the other two fit their controls with a fixed border.
+void T_Form_Sondrix_ComX::Page_Sizes(int page) {
     if (page == 1) {
-        resize(478, 772);
         setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(478, 772);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize fit = sizeHint();
+        setFixedSize(fit);
     }
 }
+
+void T_Form_Sondrix_ComX::Set_Page_Visible(int page, bool visible) { PageControl->setTabVisible(page, visible); }
 
 void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
     device_shown_for_ = 0;  // the mapping may have changed while hidden
@@ -267,6 +282,9 @@ void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
         ComX_View.Edit_ReadSOrd.clear();
         ComX_View.Edit_ReadOrd.clear();
         Edit_Send->clear();
+        Set_Page_Visible(1, true);
+        Set_Page_Visible(2, true);
+        Button_more->setVisible(true);
     }
     if (CVA_Hardware_Version > 1) {
         ComboBox_baud->setEnabled(true);
@@ -334,6 +352,8 @@ void Form_Sondrix_ComX_Page_ComX() {
 void Form_Sondrix_ComX_Show_Search() {
     if (!_Form_Sondrix_ComX || _Form_Sondrix_ComX->isVisible()) return;
     _Form_Sondrix_ComX->Show_Page(2);
+    _Form_Sondrix_ComX->Set_Page_Visible(0, true);
+    _Form_Sondrix_ComX->Set_Page_Visible(1, false);
     _Form_Sondrix_ComX->show();
 }
 

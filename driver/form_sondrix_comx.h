@@ -18,6 +18,7 @@ public:
     explicit T_Form_Sondrix_ComX(QWidget* parent = nullptr);
     void Refresh();  // fields follow the port and the view state
     void Show_Page(int page);
+    void Set_Page_Visible(int page, bool visible);
     QTabWidget* PageControl = nullptr;
 
 protected:
@@ -28,6 +29,7 @@ private:
     void Button_SendClick();
     void Button_SearchClick();
     void Button_DevMgrClick();
+    void Page_Sizes(int page);
 
     QSpinBox* SpinEdit_port = nullptr;
     QLabel* Label_Device = nullptr;

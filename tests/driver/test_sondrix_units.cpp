@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -324,6 +325,26 @@ TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
     EXPECT_EQ(ComX_Search_Port_and_Open(), -1);
     EXPECT_FALSE(ComX().Connected());
     EXPECT_EQ(ComX().Port(), 2);
+}
+
+TEST(SondrixUnits, WindowPagesAndTheirSizes) {
+    Form_Sondrix_ComX_Create();
+    T_Form_Sondrix_ComX& w = *_Form_Sondrix_ComX;
+    w.show();  // the first show makes every page reachable
+    for (int page : {0, 1, 2}) EXPECT_TRUE(w.PageControl->isTabVisible(page)) << page;
+    w.Show_Page(1);
+    EXPECT_EQ(w.size(), QSize(478, 772));
+    EXPECT_NE(w.maximumSize(), w.minimumSize());  // sizeable
+    w.Show_Page(0);
+    EXPECT_EQ(w.maximumSize(), w.minimumSize());  // fixed border
+    w.hide();
+    // A search on the hidden window shows it on the search page, without the "more" page.
+    Form_Sondrix_ComX_Show_Search();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.PageControl->currentIndex(), 2);
+    EXPECT_TRUE(w.PageControl->isTabVisible(0));
+    EXPECT_FALSE(w.PageControl->isTabVisible(1));
+    w.hide();
 }
 
 TEST(SondrixUnits, SettlingAndCommandWaits) {
