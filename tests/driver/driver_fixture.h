@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/ini.h"
 #include "tools/emulator/ini_port_entry.h"
@@ -26,6 +28,23 @@ inline void Test_Ini_Set(const std::string& key, const std::string& value) {
 
 struct Emulated_Instrument {
     std::unique_ptr<emulator::Instrument_Emulator> emu;
+    // Bounded: until the emulator has taken nothing new for 50 ms, at most 2 s.
+    void Wait_Until_Idle() {
+        using namespace std::chrono;
+        const auto end = steady_clock::now() + seconds(2);
+        size_t seen = emu->Received().size();
+        auto quiet_since = steady_clock::now();
+        while (steady_clock::now() < end) {
+            std::this_thread::sleep_for(milliseconds(5));
+            const size_t now = emu->Received().size();
+            if (now != seen) {
+                seen = now;
+                quiet_since = steady_clock::now();
+            } else if (steady_clock::now() - quiet_since >= milliseconds(50)) {
+                return;
+            }
+        }
+    }
     // Starts the emulator and points COM<com> at it; the library's section names that port.
     void Start(int com, const emulator::Emulator_Options& options = {}) {
         emu = std::make_unique<emulator::Instrument_Emulator>(options);
@@ -35,6 +54,9 @@ struct Emulated_Instrument {
         Test_Ini_Set("Hardware version", std::to_string(options.hardware_version));
     }
     void Silent(bool on) {
+        // Bytes sent while silent must be swallowed silently: a busy machine may not have served them yet,
+        // and answered late they would pass for the echoes of the next command.
+        if (!on) Wait_Until_Idle();
         emulator::Faults f;
         f.no_echo = f.dropped_line = on;
         emu->Set_Faults(f);
