@@ -99,10 +99,10 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     ga->addWidget(Edit_OutBufSize, 1, 1);
     ga->addWidget(new QLabel("End character"), 2, 0);
     ga->addWidget(Edit_EndChar, 2, 1);
-    auto* bOpen = Button("Button_Open", "Open");
-    auto* bOpenDef = Button("Button_OpenDef", "Open def");
-    auto* bSetupPort = Button("Button_Setup", "Setup");
-    auto* bClosePort = Button("Button_ClosePort", "Close");
+    auto* bOpen = Button("Button_Open", "Open (port)");
+    auto* bOpenDef = Button("Button_OpenDef", "Open def (port)");
+    auto* bSetupPort = Button("Button_Setup", "Setup (port)");
+    auto* bClosePort = Button("Button_ClosePort", "Close (port)");
     ga->addWidget(bOpen, 3, 0);
     ga->addWidget(bOpenDef, 3, 1);
     ga->addWidget(bSetupPort, 4, 0);
