@@ -1,40 +1,18 @@
 #include "core/message_service.h"
 
+#include "platform/app_slot.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <atomic>
 
 namespace {
 
 MessageResponder* g_responder = nullptr;
 
-// The driver library carries its own copy of this unit. Both copies share one slot for the installed
-// responder, published on the application object and looked up once per application object.
-struct Responder_Slot {
-    std::atomic<MessageResponder*> responder{nullptr};
-};
-Responder_Slot g_own_slot;
-Responder_Slot* g_slot = nullptr;
-QCoreApplication* g_slot_app = nullptr;  // the application object g_slot was agreed on
-
-Responder_Slot* Shared_Slot() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == g_slot_app || !app) return g_slot;
-    g_slot_app = app;
-    const QVariant v = app->property("velmora.responder");
-    if (v.isValid()) {
-        g_slot = static_cast<Responder_Slot*>(v.value<void*>());
-    } else {
-        // A slot known from an earlier application object stays the one both copies use.
-        if (!g_slot) g_slot = &g_own_slot;
-        app->setProperty("velmora.responder", QVariant::fromValue<void*>(g_slot));
-    }
-    // A later application object may sit at the same address.
-    QObject::connect(app, &QObject::destroyed, [] { g_slot_app = nullptr; });
-    return g_slot;
-}
+// The driver library carries its own copy of this unit; a responder a test installs reaches it through this.
+platform::App_Slot g_shared("velmora.responder");
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -92,13 +70,12 @@ const char* BoxKind_Name(BoxKind kind) {
 
 MessageResponder* Responder() {
     if (g_responder) return g_responder;
-    if (Responder_Slot* slot = Shared_Slot()) return slot->responder.load(std::memory_order_acquire);
-    return nullptr;
+    return static_cast<MessageResponder*>(g_shared.Get());
 }
 
 void Message_Service_Install(MessageResponder* responder) {
     g_responder = responder;
-    if (Responder_Slot* slot = Shared_Slot()) slot->responder.store(responder, std::memory_order_release);
+    g_shared.Set(responder);
 }
 
 bool Message_Service_Scripted() { return Responder() != nullptr; }

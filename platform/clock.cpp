@@ -1,9 +1,8 @@
 #include "platform/clock.h"
 
-#include <QCoreApplication>
+#include "platform/app_slot.h"
+
 #include <QDateTime>
-#include <QVariant>
-#include <atomic>
 #include <chrono>
 
 namespace platform {
@@ -30,31 +29,8 @@ public:
 SystemClock g_system_clock;
 Clock* g_clock = &g_system_clock;
 
-// The driver library carries its own copy of this unit. Both copies share one slot, published on the
-// application object; each copy looks it up once per application object, so a reading costs one load.
-struct Clock_Slot {
-    std::atomic<Clock*> clock{nullptr};
-};
-Clock_Slot g_own_slot;
-Clock_Slot* g_slot = nullptr;
-QCoreApplication* g_slot_app = nullptr;  // the application object g_slot was agreed on
-
-Clock_Slot* Shared_Slot() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == g_slot_app || !app) return g_slot;
-    g_slot_app = app;
-    const QVariant v = app->property("velmora.clock");
-    if (v.isValid()) {
-        g_slot = static_cast<Clock_Slot*>(v.value<void*>());
-    } else {
-        // A slot known from an earlier application object stays the one both copies use.
-        if (!g_slot) g_slot = &g_own_slot;
-        app->setProperty("velmora.clock", QVariant::fromValue<void*>(g_slot));
-    }
-    // A later application object may sit at the same address.
-    QObject::connect(app, &QObject::destroyed, [] { g_slot_app = nullptr; });
-    return g_slot;
-}
+// The driver library carries its own copy of this unit; a clock a test installs reaches it through this.
+App_Slot g_shared("velmora.clock");
 
 }  // namespace
 
@@ -76,14 +52,13 @@ void VirtualClock::Set_DateTime(double dt) { datetime_at_zero_ = dt - now_ms_ / 
 
 Clock& Clock_Current() {
     if (g_clock != &g_system_clock) return *g_clock;
-    if (Clock_Slot* slot = Shared_Slot())
-        if (Clock* c = slot->clock.load(std::memory_order_acquire)) return *c;
+    if (Clock* c = static_cast<Clock*>(g_shared.Get())) return *c;
     return g_system_clock;
 }
 
 void Clock_Install(Clock* clock) {
     g_clock = clock ? clock : &g_system_clock;
-    if (Clock_Slot* slot = Shared_Slot()) slot->clock.store(clock, std::memory_order_release);
+    g_shared.Set(clock);
 }
 
 }  // namespace platform
