@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "core/tools_message.h"
 #include "driver/sondrix_comx.h"
@@ -309,11 +310,13 @@ void T_Form_Sondrix_ComX::Button_DevMgrClick() {
     std::string text = "Serial devices of this computer:\n";
     const auto ports = QSerialPortInfo::availablePorts();
     if (ports.isEmpty()) text += "\n  none found";
+    // Each number's device once (each lookup reads the INI file), the lowest number first.
+    std::map<std::string, int> com_of;
+    for (int n = 128; n >= 1; --n) com_of[TComm_Port_Device(n)] = n;
     for (const QSerialPortInfo& info : ports) {
         const std::string dev = info.systemLocation().toStdString();
-        std::string com;
-        for (int n = 1; n <= 128 && com.empty(); ++n)
-            if (TComm_Port_Device(n) == dev) com = "COM" + std::to_string(n);
+        const auto found = com_of.find(dev);
+        const std::string com = found == com_of.end() ? "" : "COM" + std::to_string(found->second);
         text += "\n  " + dev + (com.empty() ? "" : "  =  " + com);
         if (!info.description().isEmpty()) text += "  (" + info.description().toStdString() + ")";
     }
