@@ -15,3 +15,6 @@ T_Form_main::T_Form_main(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(label);
     resize(900, 600);
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_main.cpp"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/cwgraph.h"
+#include "widgets/cwgraph.h"
 
 namespace {
 

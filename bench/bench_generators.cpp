@@ -2,11 +2,11 @@
 // A-B dipole, every K computed from 3-D positions), the dipole-dipole array and pole-pole with the fixed rule.
 #include <benchmark/benchmark.h>
 
-#include "core/adevice_tables.h"
+#include "model/adevice_tables.h"
 #include "core/constvar.h"
-#include "core/electrode_positions.h"
-#include "core/generators.h"
-#include "core/mdata.h"
+#include "model/electrode_positions.h"
+#include "model/generators.h"
+#include "model/mdata.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "core/adevice_tables.h"
-#include "core/mdata.h"
+#include "model/adevice_tables.h"
+#include "model/geofactor.h"
+#include "model/mdata.h"
 
 static void BM_mData_ary_reset(benchmark::State& state) {
     for (auto _ : state) {

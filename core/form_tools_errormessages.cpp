@@ -43,6 +43,13 @@ T_Form_Tools_ErrorMessages::T_Form_Tools_ErrorMessages(QWidget* parent)
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(ButtonClear, &QPushButton::clicked, this, [this] { ButtonClearClick(); });
     Show_Lines();
+    ErrorMessages_Set_View(this);
+}
+
+T_Form_Tools_ErrorMessages::~T_Form_Tools_ErrorMessages() { ErrorMessages_Remove_View(this); }
+
+void T_Form_Tools_ErrorMessages::Bring_Up() {
+    if (!isVisible()) show();
 }
 
 void T_Form_Tools_ErrorMessages::Show_Lines() {

@@ -2,17 +2,21 @@
 #pragma once
 #include <QWidget>
 
+#include "core/tools_errormessages.h"
+
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-class T_Form_Tools_ErrorMessages : public QWidget {
+class T_Form_Tools_ErrorMessages : public QWidget, public ErrorMessages_View {
 public:
     explicit T_Form_Tools_ErrorMessages(QWidget* parent = nullptr);
+    ~T_Form_Tools_ErrorMessages() override;
 
-    void Show_Lines();                        // the memo from ErrorMessages_Lines
-    void Append_Line(const std::string& text);
+    void Show_Lines() override;  // the memo from ErrorMessages_Lines
+    void Bring_Up() override;
+    void Append_Line(const std::string& text) override;
     void ButtonClearClick();
     void CheckBox1Click();
 

@@ -81,3 +81,6 @@ void T_Form_Tools_InputBox::showEvent(QShowEvent* e) {
     Edit1->setFocus();
     QDialog::showEvent(e);
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_tools_inputbox.cpp"

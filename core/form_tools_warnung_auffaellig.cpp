@@ -89,3 +89,6 @@ bool Warnung_auffaellig_Readdress(int address) {
         "same address and no more measurements will be possible !",
         "Re-addressing will be possible only after de-assembling the electrode chain !");
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_tools_warnung_auffaellig.cpp"

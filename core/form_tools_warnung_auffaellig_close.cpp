@@ -132,3 +132,6 @@ void Warnung_close_Reset() {
     Warnung_close_Kind1_shown = false;
     Warnung_close_Kind2_shown = false;
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_tools_warnung_auffaellig_close.cpp"

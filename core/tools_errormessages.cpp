@@ -1,6 +1,5 @@
 #include "core/tools_errormessages.h"
 
-#include "core/form_tools_errormessages.h"
 #include "core/tools_fileio.h"
 
 ErrorMessages_Counters_Type ErrorMessages_Counters;
@@ -18,8 +17,10 @@ bool Is_Section_Header(const std::string& line) {
     return k != std::string::npos && k >= 2 && line[k] == ' ';
 }
 
+ErrorMessages_View* g_view = nullptr;
+
 void Show_Lines() {
-    if (_Form_Tools_ErrorMessages) _Form_Tools_ErrorMessages->Show_Lines();
+    if (g_view) g_view->Show_Lines();
 }
 
 }  // namespace
@@ -30,10 +31,16 @@ void ErrorMessages_Add(const std::string& text) {
         Show_Lines();
         return;
     }
-    T_Form_Tools_ErrorMessages* form = _Form_Tools_ErrorMessages;
-    if (form && !form->isVisible() && ErrorMessages_Counters.show_window) form->show();
+    // The window fills itself from the log when it comes up, so it comes up before the line is added.
+    if (g_view && ErrorMessages_Counters.show_window) g_view->Bring_Up();
     ErrorMessages_Lines.push_back(text);
-    if (form) form->Append_Line(text);
+    if (g_view) g_view->Append_Line(text);
+}
+
+void ErrorMessages_Set_View(ErrorMessages_View* view) { g_view = view; }
+
+void ErrorMessages_Remove_View(ErrorMessages_View* view) {
+    if (g_view == view) g_view = nullptr;
 }
 
 void ErrorMessages_Reset() {

@@ -27,6 +27,18 @@ extern std::vector<std::string> ErrorMessages_Lines;
 // Set by the driver wrapper (aDevice_Timeout_Count): the driver's time-out count, reset when asked.
 extern int32_t (*ErrorMessages_Timeout_Count_hook)(bool reset);
 
+// What the log tells the window that shows it. The window registers itself when it is made and leaves
+// when it goes; without one the log only keeps its lines.
+class ErrorMessages_View {
+public:
+    virtual ~ErrorMessages_View() = default;
+    virtual void Show_Lines() = 0;                          // the whole log anew
+    virtual void Bring_Up() = 0;                            // show the window when it is hidden
+    virtual void Append_Line(const std::string& text) = 0;  // one more line
+};
+void ErrorMessages_Set_View(ErrorMessages_View* view);
+void ErrorMessages_Remove_View(ErrorMessages_View* view);
+
 // Appends a line (showing the window when asked to); an empty text clears the log instead.
 void ErrorMessages_Add(const std::string& text);
 // Counters to 0, time-out count reset, show flag off, write flag on; the lines stay.

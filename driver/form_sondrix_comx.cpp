@@ -361,3 +361,6 @@ void Form_Sondrix_ComX_Show_Search() {
 }
 
 bool Form_Sondrix_ComX_Visible() { return _Form_Sondrix_ComX && _Form_Sondrix_ComX->isVisible(); }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_sondrix_comx.cpp"

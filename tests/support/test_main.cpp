@@ -5,22 +5,28 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <vector>
 
-#include "core/adevice_tables.h"
 #include "core/constvar.h"
 #include "core/devsettings.h"
 #include "platform/clock.h"
 #include "platform/decimal_separator.h"
+#include "tests/support/test_resets.h"
 
 void Install_Strict_Responder();
 
 namespace {
 
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 class ResetEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ConstVar_Reset();
         DevSettings_Reset();
-        aDevice_Tables_Reset();
+        Test_Resets_Run();
         platform::DecimalSeparator_Set('.');
         platform::Clock_Install(nullptr);
         Install_Strict_Responder();
@@ -28,6 +34,12 @@ class ResetEachTest : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+Test_Reset::Test_Reset(void (*reset)()) { Resets().push_back(reset); }
+
+void Test_Resets_Run() {
+    for (auto reset : Resets()) reset();
+}
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

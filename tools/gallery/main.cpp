@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/cwbutton.h"
-#include "core/cwgraph.h"
-#include "core/cwknob.h"
-#include "core/cwslide.h"
-#include "core/tools_common_graphutilities.h"
+#include "widgets/cwbutton.h"
+#include "widgets/cwgraph.h"
+#include "widgets/cwknob.h"
+#include "widgets/cwslide.h"
+#include "widgets/tools_common_graphutilities.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "core/mgrid.h"
-
-mGrid_Type mGrid;
-
-void mGrid_Reset() { mGrid = mGrid_Type{}; }
