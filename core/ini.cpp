@@ -121,12 +121,17 @@ void Save(const std::string& path, const Profile& p) {
 bool Reading() { return Ini_read == 1; }
 bool Writing() { return Ini_read == 0; }
 
+const std::string& Current_Path() {
+    if (ProgrammPfadIniName.empty()) ProgrammPfadIniName = Ini_Path();
+    return ProgrammPfadIniName;
+}
+
 bool Read_Key(const std::string& section, const std::string& key, std::string& value) {
-    return IniFile(ProgrammPfadIniName).Read(section, key, value);
+    return IniFile(Current_Path()).Read(section, key, value);
 }
 
 void Write_Key(const std::string& section, const std::string& key, const std::string& value) {
-    IniFile(ProgrammPfadIniName).Write(section, key, value);
+    IniFile(Current_Path()).Write(section, key, value);
 }
 
 // Copies an old INI file over the new one and removes it; on a failed copy the old file stays.
@@ -188,9 +193,11 @@ void IniFile::Delete_Key(const std::string& section_name, const std::string& key
     Save(path_, p);
 }
 
+std::string Ini_Path() { return GetFolderAR("Velmora") + "Velmora.INI"; }
+
 void Ini_Init() {
     const std::string folder = GetFolderAR("Velmora");
-    ProgrammPfadIniName = folder + "Velmora.INI";
+    ProgrammPfadIniName = Ini_Path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
@@ -207,72 +214,85 @@ void Ini_Init() {
     }
 }
 
+int32_t Ini_Read_Integer(const std::string& section, const std::string& key, int32_t def) {
+    std::string text;
+    return Read_Key(section, key, text) ? String_to_Int(text, def) : def;
+}
+
+bool Ini_Read_Boolean(const std::string& section, const std::string& key, bool def) {
+    std::string text;
+    if (!Read_Key(section, key, text)) return def;
+    // Two different defaults tell an unparsable text from any integer, INT32_MIN included.
+    const int32_t n = String_to_Int(text, 0);
+    return (n != String_to_Int(text, 1)) ? def : n != 0;
+}
+
+double Ini_Read_Real(const std::string& section, const std::string& key, int width, int decimals, double def) {
+    // The default goes through its text form, so a missing key gives it rounded to `decimals`.
+    std::string text;
+    if (!Read_Key(section, key, text)) text = Real_to_String(def, width, decimals);
+    return String_to_Real(text, true, MissingValue);
+}
+
+std::string Ini_Read_String(const std::string& section, const std::string& key, const std::string& def) {
+    std::string text;
+    return Read_Key(section, key, text) ? text : def;
+}
+
+void Ini_Write_Integer(const std::string& section, const std::string& key, int32_t value) {
+    Write_Key(section, key, std::to_string(value));
+}
+
+void Ini_Write_Boolean(const std::string& section, const std::string& key, bool value) {
+    Write_Key(section, key, value ? "1" : "0");
+}
+
+void Ini_Write_Real(const std::string& section, const std::string& key, double value, int width, int decimals) {
+    Write_Key(section, key, Real_to_String(value, width, decimals));
+}
+
+void Ini_Write_String(const std::string& section, const std::string& key, const std::string& value) {
+    Write_Key(section, key, value);
+}
+
+void Ini_Delete_Key(const std::string& section, const std::string& key) {
+    IniFile(Current_Path()).Delete_Key(section, key);
+}
+
 void Ini_Readwrite_Integer(const std::string& section, const std::string& key, int32_t& value, int32_t def) {
-    if (Reading()) {
-        std::string text;
-        value = Read_Key(section, key, text) ? String_to_Int(text, def) : def;
-    } else if (Writing()) {
-        Write_Key(section, key, std::to_string(value));
-    }
+    if (Reading()) value = Ini_Read_Integer(section, key, def);
+    else if (Writing()) Ini_Write_Integer(section, key, value);
 }
-
-namespace {
-
-template <typename T>
-void Readwrite_Real(const std::string& section, const std::string& key, T& value, int width, int decimals, T def) {
-    if (Reading()) {
-        // The default goes through its text form, so a missing key gives it rounded to `decimals`.
-        std::string text;
-        if (!Read_Key(section, key, text)) text = Real_to_String(double(def), width, decimals);
-        value = T(String_to_Real(text, true, MissingValue));
-    } else if (Writing()) {
-        Write_Key(section, key, Real_to_String(double(value), width, decimals));
-    }
-}
-
-}  // namespace
 
 void Ini_Readwrite_Single(const std::string& section, const std::string& key, float& value, int width,
                           int decimals, float def) {
-    Readwrite_Real(section, key, value, width, decimals, def);
+    if (Reading()) value = float(Ini_Read_Real(section, key, width, decimals, def));
+    else if (Writing()) Ini_Write_Real(section, key, value, width, decimals);
 }
 
 void Ini_Readwrite_Extended(const std::string& section, const std::string& key, double& value, int width,
                             int decimals, double def) {
-    Readwrite_Real(section, key, value, width, decimals, def);
+    if (Reading()) value = Ini_Read_Real(section, key, width, decimals, def);
+    else if (Writing()) Ini_Write_Real(section, key, value, width, decimals);
 }
 
 void Ini_Readwrite_Boolean(const std::string& section, const std::string& key, bool& value, bool def) {
-    if (Reading()) {
-        std::string text;
-        if (!Read_Key(section, key, text)) {
-            value = def;
-            return;
-        }
-        // Two different defaults tell an unparsable text from any integer, INT32_MIN included.
-        const int32_t n = String_to_Int(text, 0);
-        value = (n != String_to_Int(text, 1)) ? def : n != 0;
-    } else if (Writing()) {
-        Write_Key(section, key, value ? "1" : "0");
-    }
+    if (Reading()) value = Ini_Read_Boolean(section, key, def);
+    else if (Writing()) Ini_Write_Boolean(section, key, value);
 }
 
 void Ini_Readwrite_String(const std::string& section, const std::string& key, std::string& value,
                           const std::string& def) {
-    if (Reading()) {
-        std::string text;
-        value = Read_Key(section, key, text) ? text : def;
-    } else if (Writing()) {
-        Write_Key(section, key, value);
-    }
+    if (Reading()) value = Ini_Read_String(section, key, def);
+    else if (Writing()) Ini_Write_String(section, key, value);
 }
 
 void Ini_EraseSection(const std::string& section) {
-    if (Writing()) IniFile(ProgrammPfadIniName).Erase_Section(section);
+    if (Writing()) IniFile(Current_Path()).Erase_Section(section);
 }
 
 void Ini_DeleteKey(const std::string& section, const std::string& key) {
-    if (Writing()) IniFile(ProgrammPfadIniName).Delete_Key(section, key);
+    if (Writing()) Ini_Delete_Key(section, key);
 }
 
 bool Ini_IsNew() {

@@ -36,10 +36,27 @@ private:
 // The root of the current drive, where the oldest versions kept their INI file (tests point it elsewhere).
 extern std::string Ini_Old_Drive_Root;
 
+// Velmora.INI in the application-data folder's Velmora folder: the one place that composes the path.
+std::string Ini_Path();
+
 // Sets ProgrammPfadIniName, creates the Velmora folder (throws Ini_Error when it cannot) and moves older
 // INI files (drive root, then program folder) over the new one.
 void Ini_Init();
 
+// One key of ProgrammPfadIniName (Ini_Path() when it is not set yet), whatever Ini_read says. A missing
+// key, or a file that cannot be read, gives the default; a real's default goes through its text form.
+int32_t Ini_Read_Integer(const std::string& section, const std::string& key, int32_t def);
+bool Ini_Read_Boolean(const std::string& section, const std::string& key, bool def);
+double Ini_Read_Real(const std::string& section, const std::string& key, int width, int decimals, double def);
+std::string Ini_Read_String(const std::string& section, const std::string& key, const std::string& def);
+// Throw Ini_Error when the file cannot be written; the old file stays.
+void Ini_Write_Integer(const std::string& section, const std::string& key, int32_t value);
+void Ini_Write_Boolean(const std::string& section, const std::string& key, bool value);
+void Ini_Write_Real(const std::string& section, const std::string& key, double value, int width, int decimals);
+void Ini_Write_String(const std::string& section, const std::string& key, const std::string& value);
+void Ini_Delete_Key(const std::string& section, const std::string& key);
+
+// The same, steered by Ini_read.
 void Ini_Readwrite_Integer(const std::string& section, const std::string& key, int32_t& value, int32_t def);
 void Ini_Readwrite_Single(const std::string& section, const std::string& key, float& value, int width,
                           int decimals, float def);

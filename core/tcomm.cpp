@@ -49,7 +49,7 @@ void Run_On(QObject* context, F f) {
 }  // namespace
 
 std::string TComm_Port_Device(int port) {
-    const std::string ini = ProgrammPfadIniName.empty() ? GetFolderAR("Velmora") + "Velmora.INI" : ProgrammPfadIniName;
+    const std::string ini = ProgrammPfadIniName.empty() ? Ini_Path() : ProgrammPfadIniName;
     std::string device;
     if (IniFile(ini).Read("Serial port devices", "COM" + std::to_string(port), device) && !device.empty())
         return device;
