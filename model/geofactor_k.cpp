@@ -52,7 +52,7 @@ bool Inverse_Distance(const Electrode_Position_Type& P, const Electrode_Position
 float Electrodes_K_3D(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
                       const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
     enum { AM, AN, BM, BN, iAM, iAN, iBM, iBN };
-    double t[8];
+    double t[8] = {};
     bool present[8] = {Inverse_Distance(PA, PM, false, t[AM]), Inverse_Distance(PA, PN, false, t[AN]),
                        Inverse_Distance(PB, PM, false, t[BM]), Inverse_Distance(PB, PN, false, t[BN]),
                        Inverse_Distance(PA, PM, true, t[iAM]),  Inverse_Distance(PA, PN, true, t[iAN]),
