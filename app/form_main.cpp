@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-T_Form_main* _Form_main = nullptr;
+T_Form_Main* _Form_Main = nullptr;
 
-T_Form_main::T_Form_main(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("_Form_main");
+T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form_Main");
     setWindowTitle("Velmora");
     auto* label = new QLabel(tr("Velmora - resistivity surveys"), this);
     label->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,10 @@
 #pragma once
 #include <QMainWindow>
 
-class T_Form_main : public QMainWindow {
+class T_Form_Main : public QMainWindow {
     Q_OBJECT
 public:
-    explicit T_Form_main(QWidget* parent = nullptr);
+    explicit T_Form_Main(QWidget* parent = nullptr);
 };
 
-extern T_Form_main* _Form_main;
+extern T_Form_Main* _Form_Main;

@@ -5,10 +5,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
-    _Form_main = new T_Form_main();
-    _Form_main->show();
+    _Form_Main = new T_Form_Main();
+    _Form_Main->show();
     const int rc = app.exec();
-    delete _Form_main;
-    _Form_main = nullptr;
+    delete _Form_Main;
+    _Form_Main = nullptr;
     return rc;
 }

@@ -27,6 +27,27 @@ bool Line_Ends(Electrode_Position_Type& first, Electrode_Position_Type& last) {
 
 }  // namespace
 
+Remote_Electrode_Controls Remote_Controls(Setup_Electrodes_Profile_State& s, Electrode_Role role) {
+    switch (role) {
+        case Electrode_Role::A:
+            return {s.Edit_Electrode_m_xyz_remote_Ax, s.Edit_Electrode_m_xyz_remote_Ay, s.Edit_Electrode_m_xyz_remote_Az,
+                    s.CheckBox_Electrode_m_xyz_remote_A, s.CheckBox_direkt_remoteA, s.SpinEdit_Electrode_num_remoteA,
+                    s.SpinEdit_Electrode_num_remoteA_Enabled};
+        case Electrode_Role::B:
+            return {s.Edit_Electrode_m_xyz_remote_Bx, s.Edit_Electrode_m_xyz_remote_By, s.Edit_Electrode_m_xyz_remote_Bz,
+                    s.CheckBox_Electrode_m_xyz_remote_B, s.CheckBox_direkt_remoteB, s.SpinEdit_Electrode_num_remoteB,
+                    s.SpinEdit_Electrode_num_remoteB_Enabled};
+        case Electrode_Role::M:
+            return {s.Edit_Electrode_m_xyz_remote_Mx, s.Edit_Electrode_m_xyz_remote_My, s.Edit_Electrode_m_xyz_remote_Mz,
+                    s.CheckBox_Electrode_m_xyz_remote_M, s.CheckBox_direkt_remoteM, s.SpinEdit_Electrode_num_remoteM,
+                    s.SpinEdit_Electrode_num_remoteM_Enabled};
+        case Electrode_Role::N: break;
+    }
+    return {s.Edit_Electrode_m_xyz_remote_Nx, s.Edit_Electrode_m_xyz_remote_Ny, s.Edit_Electrode_m_xyz_remote_Nz,
+            s.CheckBox_Electrode_m_xyz_remote_N, s.CheckBox_direkt_remoteN, s.SpinEdit_Electrode_num_remoteN,
+            s.SpinEdit_Electrode_num_remoteN_Enabled};
+}
+
 bool Electrodes_Project_to_Line(double x, double y, double& p_m, double& d_m) {
     p_m = d_m = MissingValue;
     Electrode_Position_Type F, L;
@@ -45,18 +66,18 @@ bool Electrodes_Project_to_Line(double x, double y, double& p_m, double& d_m) {
 void Electrodes_Read_Remote_Electrodes() {
     bool any_active = false, all_active_valid = true;
     for (Electrode_Role role : kRoles) {
-        const Remote_Electrode_Controls& c = Setup_Electrodes_Profile.Remote[size_t(role)];
+        const Remote_Electrode_Controls c = Remote_Controls(Setup_Electrodes_Profile, role);
         Electrode_Position_Type& r = Electrode_Remote_of(role);
         r.borehole = 0;
-        r.x_m = Edit_Number(c.Edit_Electrode_m_xyz_remote_x);
-        r.y_m = Edit_Number(c.Edit_Electrode_m_xyz_remote_y);
-        r.z_m = Edit_Number(c.Edit_Electrode_m_xyz_remote_z);
+        r.x_m = Edit_Number(c.Edit_x);
+        r.y_m = Edit_Number(c.Edit_y);
+        r.z_m = Edit_Number(c.Edit_z);
         r.p_m = r.d_m = MissingValue;
         if (Options_GeoFactor_save_exact && !Is_Missing(r.z_m)) Electrodes_Project_to_Line(r.x_m, r.y_m, r.p_m, r.d_m);
-        r.used = c.CheckBox_Electrode_m_xyz_remote;
+        r.used = c.CheckBox_active;
         if (r.used) {
             any_active = true;
-            Electrode_Remote_num_of(role) = c.CheckBox_direkt_remote ? MissingValue_int : c.SpinEdit_Electrode_num_remote;
+            Electrode_Remote_num_of(role) = c.CheckBox_direkt ? MissingValue_int : c.SpinEdit_num;
             if (!Electrodes_Position_valid(r)) all_active_valid = false;
         }
     }
@@ -69,16 +90,16 @@ void Electrodes_Read_Remote_Electrodes() {
 
 void Electrodes_Show_Remote_Electrodes() {
     for (Electrode_Role role : kRoles) {
-        Remote_Electrode_Controls& c = Setup_Electrodes_Profile.Remote[size_t(role)];
+        const Remote_Electrode_Controls c = Remote_Controls(Setup_Electrodes_Profile, role);
         const Electrode_Position_Type& r = Electrode_Remote_of(role);
         const int32_t num = Electrode_Remote_num_of(role);
-        c.Edit_Electrode_m_xyz_remote_x = Electrodes_Coordinate_to_Text(r.x_m);
-        c.Edit_Electrode_m_xyz_remote_y = Electrodes_Coordinate_to_Text(r.y_m);
-        c.Edit_Electrode_m_xyz_remote_z = Electrodes_Coordinate_to_Text(r.z_m);
-        c.CheckBox_Electrode_m_xyz_remote = r.used;
-        c.CheckBox_direkt_remote = num == MissingValue_int;
-        if (num != MissingValue_int) c.SpinEdit_Electrode_num_remote = num;
-        c.SpinEdit_Electrode_num_remote_Enabled = r.used && num != MissingValue_int;
+        c.Edit_x = Electrodes_Coordinate_to_Text(r.x_m);
+        c.Edit_y = Electrodes_Coordinate_to_Text(r.y_m);
+        c.Edit_z = Electrodes_Coordinate_to_Text(r.z_m);
+        c.CheckBox_active = r.used;
+        c.CheckBox_direkt = num == MissingValue_int;
+        if (num != MissingValue_int) c.SpinEdit_num = num;
+        c.SpinEdit_num_Enabled = r.used && num != MissingValue_int;
         if (r.used && !Electrodes_Position_valid(r)) Options_GeoFactor_save_exact = false;
     }
     Setup_Electrodes_Profile.RadioButton_Electrode_GeoExact = Options_GeoFactor_save_exact;
@@ -96,10 +117,10 @@ void Electrodes_Show_Positions() {
     s.Edit_Electrode_last_m = Real_to_String(along(Electrode_num_last), 8, 3);
     s.CheckBox_Electrodes_Equidistant = s.CheckBox_Electrodes_Equidistant2 = Electrodes_Equidistant;
 
-    const int32_t rest = std::max(0, s.StringGrid_Electrode_ClientWidth - 30 - 50) / 3;
-    s.StringGrid_Electrode_ColWidths = {30, rest, rest, rest, 50};
-    s.StringGrid_Electrode_Cells.clear();
-    s.StringGrid_Electrode_Cells.push_back({"No.", "X (m)", "Y (m)", "Z (m)", "type"});
+    const int32_t rest = std::max(0, s.StringGrid_Electrode.ClientWidth - 30 - 50) / 3;
+    s.StringGrid_Electrode.ColWidths = {30, rest, rest, rest, 50};
+    s.StringGrid_Electrode.Cells.clear();
+    s.StringGrid_Electrode.Cells.push_back({"No.", "X (m)", "Y (m)", "Z (m)", "type"});
     const int64_t first = std::max<int64_t>(Electrode_num_1st, Electrode_Position_Table::low);
     const int64_t last = std::min<int64_t>(Electrode_num_last, Electrode_Position_Table::high);
     for (int64_t n = first; n <= last; ++n) {
@@ -109,7 +130,7 @@ void Electrodes_Show_Positions() {
             type = "X";
         else if (p.borehole != 0)
             type = "B" + std::to_string(p.borehole);
-        s.StringGrid_Electrode_Cells.push_back({std::to_string(n), Electrodes_Coordinate_to_Text(p.x_m),
+        s.StringGrid_Electrode.Cells.push_back({std::to_string(n), Electrodes_Coordinate_to_Text(p.x_m),
                                                 Electrodes_Coordinate_to_Text(p.y_m),
                                                 Electrodes_Coordinate_to_Text(p.z_m), type});
     }

@@ -9,14 +9,25 @@
 
 #include "model/electrode_positions.h"
 
-// One remote electrode's controls: for A these are Edit_Electrode_m_xyz_remote_Ax/Ay/Az,
-// CheckBox_Electrode_m_xyz_remote_A, CheckBox_direkt_remoteA and SpinEdit_Electrode_num_remoteA; likewise B, M, N.
+// The profile window's string grids as plain state: Cells[row][col] (row 0 is the header), the column
+// widths and the width the columns share.
+struct String_Grid_State {
+    std::vector<std::vector<std::string>> Cells;
+    std::array<int32_t, 5> ColWidths{};
+    int32_t ClientWidth = 330;
+};
+
+// One remote electrode's controls on the tab "Remote electrodes positions", as references into the state:
+// for A these are Edit_Electrode_m_xyz_remote_Ax/Ay/Az, CheckBox_Electrode_m_xyz_remote_A,
+// CheckBox_direkt_remoteA and SpinEdit_Electrode_num_remoteA; likewise B, M, N.
 struct Remote_Electrode_Controls {
-    std::string Edit_Electrode_m_xyz_remote_x, Edit_Electrode_m_xyz_remote_y, Edit_Electrode_m_xyz_remote_z;
-    bool CheckBox_Electrode_m_xyz_remote = false;  // active
-    bool CheckBox_direkt_remote = true;            // "Direct connection"
-    int32_t SpinEdit_Electrode_num_remote = 1;
-    bool SpinEdit_Electrode_num_remote_Enabled = false;
+    std::string& Edit_x;
+    std::string& Edit_y;
+    std::string& Edit_z;
+    bool& CheckBox_active;
+    bool& CheckBox_direkt;  // "Direct connection"
+    int32_t& SpinEdit_num;
+    bool& SpinEdit_num_Enabled;
 };
 
 struct Chart_Point {
@@ -24,8 +35,13 @@ struct Chart_Point {
 };
 
 struct Setup_Electrodes_Profile_State {
-    // Tab "Remote electrodes positions", indexed by Electrode_Role (A, B, M, N).
-    std::array<Remote_Electrode_Controls, 4> Remote;
+    // Tab "Remote electrodes positions".
+    std::string Edit_Electrode_m_xyz_remote_Ax, Edit_Electrode_m_xyz_remote_Ay, Edit_Electrode_m_xyz_remote_Az, Edit_Electrode_m_xyz_remote_Bx, Edit_Electrode_m_xyz_remote_By, Edit_Electrode_m_xyz_remote_Bz;
+    std::string Edit_Electrode_m_xyz_remote_Mx, Edit_Electrode_m_xyz_remote_My, Edit_Electrode_m_xyz_remote_Mz, Edit_Electrode_m_xyz_remote_Nx, Edit_Electrode_m_xyz_remote_Ny, Edit_Electrode_m_xyz_remote_Nz;
+    bool CheckBox_Electrode_m_xyz_remote_A = false, CheckBox_Electrode_m_xyz_remote_B = false, CheckBox_Electrode_m_xyz_remote_M = false, CheckBox_Electrode_m_xyz_remote_N = false;
+    bool CheckBox_direkt_remoteA = true, CheckBox_direkt_remoteB = true, CheckBox_direkt_remoteM = true, CheckBox_direkt_remoteN = true;
+    int32_t SpinEdit_Electrode_num_remoteA = 1, SpinEdit_Electrode_num_remoteB = 1, SpinEdit_Electrode_num_remoteM = 1, SpinEdit_Electrode_num_remoteN = 1;
+    bool SpinEdit_Electrode_num_remoteA_Enabled = false, SpinEdit_Electrode_num_remoteB_Enabled = false, SpinEdit_Electrode_num_remoteM_Enabled = false, SpinEdit_Electrode_num_remoteN_Enabled = false;
     bool RadioButton_Electrode_GeoExact = false;
     // The options window's controls that follow the remote electrodes.
     bool Options_CheckBox_GeoFactor_save_exact_Enabled = false;
@@ -37,10 +53,8 @@ struct Setup_Electrodes_Profile_State {
     std::string Edit_Electrode_1st_x, Edit_Electrode_1st_y, Edit_Electrode_1st_z;
     std::string Edit_Electrode_last_x, Edit_Electrode_last_y, Edit_Electrode_last_z;
 
-    // StringGrid_Electrode: row 0 is the header; Cells[row][col].
-    std::vector<std::vector<std::string>> StringGrid_Electrode_Cells;
-    std::array<int32_t, 5> StringGrid_Electrode_ColWidths{};
-    int32_t StringGrid_Electrode_ClientWidth = 330;
+    // The positions table: No., X (m), Y (m), Z (m), type.
+    String_Grid_State StringGrid_Electrode;
 
     // The electrode map: points by x and y, and the axis ranges.
     std::vector<Chart_Point> Chart_Electrodes_Points;
@@ -49,6 +63,9 @@ struct Setup_Electrodes_Profile_State {
 };
 
 extern Setup_Electrodes_Profile_State Setup_Electrodes_Profile;
+
+// The controls of one remote electrode (role A, B, M or N) in a state.
+Remote_Electrode_Controls Remote_Controls(Setup_Electrodes_Profile_State& s, Electrode_Role role);
 // The positions window fills its list when the profile window shows the positions.
 extern void (*Electrodes_Show_Positions_list_hook)();
 

@@ -19,13 +19,23 @@ protected:
     }
 };
 
+// What a user types on the remote-electrode tab for one electrode.
+void Type_Remote(Electrode_Role role, const std::string& x, const std::string& y, const std::string& z, bool active,
+                 bool direct, int32_t num) {
+    const Remote_Electrode_Controls c = Remote_Controls(Setup_Electrodes_Profile, role);
+    c.Edit_x = x;
+    c.Edit_y = y;
+    c.Edit_z = z;
+    c.CheckBox_active = active;
+    c.CheckBox_direkt = direct;
+    c.SpinEdit_num = num;
+}
+
 TEST_F(ElectrodePositions, DirectConnectionKeepsTheRoleRemoteInTheData) {
     mData_ary_set_ABMN(1, MissingValue_int, 2, MissingValue_int, 1);
     Setup_Electrodes_Profile = Setup_Electrodes_Profile_State{};
-    Remote_Electrode_Controls& b = Setup_Electrodes_Profile.Remote[size_t(Electrode_Role::B)];
-    b = {"-1000", "0", "0", true, true, 61, false};
-    Remote_Electrode_Controls& n = Setup_Electrodes_Profile.Remote[size_t(Electrode_Role::N)];
-    n = {"2000", "0", "0", true, false, 62, false};
+    Type_Remote(Electrode_Role::B, "-1000", "0", "0", true, true, 61);
+    Type_Remote(Electrode_Role::N, "2000", "0", "0", true, false, 62);
     Electrodes_Read_Remote_Electrodes();
     EXPECT_EQ(Electrode_Remote_B_num, MissingValue_int);
     EXPECT_EQ(Electrode_Remote_N_num, 62);
@@ -45,8 +55,7 @@ TEST_F(ElectrodePositions, RemoteElectrodeIsProjectedOntoTheLine) {
     Options_GeoFactor_save_exact = true;
     Electrode_1st_m = 0;
     for (const Case& c : cases) {
-        Setup_Electrodes_Profile.Remote[size_t(Electrode_Role::A)] = {
-            Real_to_String(c.x, 0, 3), Real_to_String(c.y, 0, 3), "0", true, true, 1, false};
+        Type_Remote(Electrode_Role::A, Real_to_String(c.x, 0, 3), Real_to_String(c.y, 0, 3), "0", true, true, 1);
         Electrodes_Read_Remote_Electrodes();
         EXPECT_NEAR(Electrode_Remote_A.p_m, c.p, 0.03);
         EXPECT_NEAR(Electrode_Remote_A.d_m, c.d, 1e-9);
@@ -58,7 +67,7 @@ TEST_F(ElectrodePositions, RemoteElectrodeIsProjectedOntoTheLine) {
 
 TEST_F(ElectrodePositions, ActiveRemoteWithoutCoordinatesIsReported) {
     Options_GeoFactor_save_exact = true;
-    Setup_Electrodes_Profile.Remote[size_t(Electrode_Role::B)] = {"abc", "0", "0", true, true, 1, false};
+    Type_Remote(Electrode_Role::B, "abc", "0", "0", true, true, 1);
     {
         ScriptedBoxes boxes;
         boxes.Expect(BoxKind::Problem, "Coordinates of remote electrode(s) are not ok");
@@ -70,11 +79,11 @@ TEST_F(ElectrodePositions, ActiveRemoteWithoutCoordinatesIsReported) {
     Electrodes_Show_Remote_Electrodes();
     EXPECT_FALSE(Options_GeoFactor_save_exact);
     EXPECT_FALSE(Setup_Electrodes_Profile.RadioButton_Electrode_GeoExact);
-    const Remote_Electrode_Controls& b = Setup_Electrodes_Profile.Remote[size_t(Electrode_Role::B)];
-    EXPECT_EQ(b.Edit_Electrode_m_xyz_remote_x, "");
-    EXPECT_EQ(b.Edit_Electrode_m_xyz_remote_y, "      0.000");
-    EXPECT_TRUE(b.CheckBox_direkt_remote);
-    EXPECT_FALSE(b.SpinEdit_Electrode_num_remote_Enabled);
+    const auto& b = Setup_Electrodes_Profile;
+    EXPECT_EQ(b.Edit_Electrode_m_xyz_remote_Bx, "");
+    EXPECT_EQ(b.Edit_Electrode_m_xyz_remote_By, "      0.000");
+    EXPECT_TRUE(b.CheckBox_direkt_remoteB);
+    EXPECT_FALSE(b.SpinEdit_Electrode_num_remoteB_Enabled);
 }
 
 TEST_F(ElectrodePositions, ShowingRemoteElectrodesEnablesTheNumberOnlyWhenWired) {
@@ -86,10 +95,10 @@ TEST_F(ElectrodePositions, ShowingRemoteElectrodesEnablesTheNumberOnlyWhenWired)
     Options_Res2DInv_save_remote = true;
     Electrodes_Show_Remote_Electrodes();
     const auto& s = Setup_Electrodes_Profile;
-    EXPECT_TRUE(s.Remote[0].SpinEdit_Electrode_num_remote_Enabled);
-    EXPECT_EQ(s.Remote[0].SpinEdit_Electrode_num_remote, 61);
-    EXPECT_FALSE(s.Remote[size_t(Electrode_Role::M)].SpinEdit_Electrode_num_remote_Enabled);
-    EXPECT_EQ(s.Remote[0].Edit_Electrode_m_xyz_remote_z, "      3.000");
+    EXPECT_TRUE(s.SpinEdit_Electrode_num_remoteA_Enabled);
+    EXPECT_EQ(s.SpinEdit_Electrode_num_remoteA, 61);
+    EXPECT_FALSE(s.SpinEdit_Electrode_num_remoteM_Enabled);
+    EXPECT_EQ(s.Edit_Electrode_m_xyz_remote_Az, "      3.000");
     EXPECT_TRUE(s.RadioButton_Electrode_GeoExact && Options_GeoFactor_save_exact);
     EXPECT_TRUE(s.Options_CheckBox_Res2DInv_save_remote);
 }
@@ -101,18 +110,18 @@ TEST_F(ElectrodePositions, ShowPositionsFillsTheGridAndTheLineEnds) {
     Electrodes_Show_Positions_list_hook = [] { ++*calls; };
     Electrode_Positions[3].used = false;
     Electrode_Positions[4].borehole = 2;
-    Setup_Electrodes_Profile.StringGrid_Electrode_ClientWidth = 380;
+    Setup_Electrodes_Profile.StringGrid_Electrode.ClientWidth = 380;
     Electrodes_Show_Positions();
     Electrodes_Show_Positions_list_hook = nullptr;
     const auto& s = Setup_Electrodes_Profile;
-    ASSERT_EQ(s.StringGrid_Electrode_Cells.size(), 61u);
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[0][1], "X (m)");
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[3][4], "X");
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[4][4], "B2");
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[5][4], "");
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[60][0], "60");
-    EXPECT_EQ(s.StringGrid_Electrode_Cells[60][1], "    295.000");
-    EXPECT_EQ(s.StringGrid_Electrode_ColWidths, (std::array<int32_t, 5>{30, 100, 100, 100, 50}));
+    ASSERT_EQ(s.StringGrid_Electrode.Cells.size(), 61u);
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[0][1], "X (m)");
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[3][4], "X");
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[4][4], "B2");
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[5][4], "");
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[60][0], "60");
+    EXPECT_EQ(s.StringGrid_Electrode.Cells[60][1], "    295.000");
+    EXPECT_EQ(s.StringGrid_Electrode.ColWidths, (std::array<int32_t, 5>{30, 100, 100, 100, 50}));
     EXPECT_EQ(s.Edit_Electrode_start_m, "   0.000");
     EXPECT_EQ(s.Edit_Electrode_last_m, " 295.000");
     EXPECT_EQ(s.Edit_Electrode_last_x, "    295.000");
