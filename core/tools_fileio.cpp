@@ -165,7 +165,7 @@ void FileIO_open(int mode, bool showMessage, const std::string& fileName, bool& 
     ok = false;
     std::error_code ec;
     if (!fs::is_directory(fileName, ec) && !Read_Only(fileName)) {
-        f.tmp_path = fileName + ".tmp~" + std::to_string(::getpid());
+        f.tmp_path = platform::Temp_File_Path(fileName);
         f.out.open(f.tmp_path, std::ios::binary | std::ios::trunc);
         ok = f.out.is_open();
         if (!ok) f.tmp_path.clear();
