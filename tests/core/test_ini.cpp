@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -314,6 +317,30 @@ TEST(IniFolders, SpecialFoldersEndInASeparatorAndAppDataFollowsTheOverride) {
     EXPECT_EQ(GetSpecialFolder(19).back(), '/');
     EXPECT_EQ(GetSpecialFolder(24), "");
     EXPECT_EQ(GetSpecialFolder(-1), "");
+}
+
+// Test programs run in parallel: one that followed an exported VELMORA_APPDATA would share its settings
+// file with every other. This test runs itself again as a child program with that variable set.
+TEST(IniFolders, ATestProgramKeepsItsOwnSettingsFolderWhateverTheEnvironmentSays) {
+    if (std::getenv("VELMORA_TEST_CHILD_WRITES_INI")) {  // the child: store a key where the program would
+        Ini_Init();
+        Ini_Write_Integer("Program options", "child", 1);
+        EXPECT_NE(ProgrammPfadIniName.find(std::getenv("VELMORA_APPDATA")), std::string::npos);
+        return;
+    }
+    QTemporaryDir shared;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMORA_APPDATA", shared.path());
+    env.insert("VELMORA_TEST_CHILD_WRITES_INI", "1");
+    child.setProcessEnvironment(env);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QDir(shared.path()).isEmpty());  // the child wrote into a folder of its own
 }
 
 TEST(IniInit, CreatesTheFolderAndMovesOldFilesProgramFolderLast) {
