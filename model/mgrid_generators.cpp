@@ -8,11 +8,12 @@
 #include "model/generators_common.h"
 #include "model/geofactor.h"
 #include "model/mdata.h"
+#include "model/mdata_coincident.h"
 #include "model/mgrid.h"
 
 bool (*Moni_active_hook)() = nullptr;
 void (*mData_ary_Custom_List_hook)() = nullptr;
-void (*mData_ary_check_hook)() = nullptr;
+void (*mData_ary_check_hook)() = mData_ary_check;
 
 namespace {
 

@@ -28,5 +28,6 @@ void mData_ary_create_XYZ();
 extern bool (*Moni_active_hook)();
 // Shows and applies the custom-numbering list (set by the custom-numbering window in survey/).
 extern void (*mData_ary_Custom_List_hook)();
-// Numbers the points and finds coincident ones (set by the coincident-points unit of model/).
+// Numbers the points and finds coincident ones after a grid list is built: mData_ary_check, unless a
+// test puts its own counter here.
 extern void (*mData_ary_check_hook)();
