@@ -1,0 +1,5 @@
+// The cable unit's own user-default electrode values start from their start values before every test.
+#include "model/setup_electrodes_cables.h"
+#include "tests/support/test_resets.h"
+
+static Test_Reset reset_cables(eCable_Reset);
