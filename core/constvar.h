@@ -1,5 +1,6 @@
 // Program-wide settings, display switches and mode flags (Unit_ConstVar). Every unit reads and writes them
-// by name; ConstVar_Reset restores every start value (program start, and tests).
+// by name. Each starts with its value from the one list in constvar.cpp, which both defines it and feeds
+// ConstVar_Reset, so the reset restores every start value (tests call it before each test).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -136,5 +137,5 @@ extern char Options_CSV_delimiter;
 // The log and list name of an array type code ("Wenner", "Dipole-Dipole", ...); empty for an unknown code.
 std::string Electrode_MeasurementType_Name(int32_t code);
 
-// Restores every variable of this unit to its start value.
+// Restores every setting of this unit to its start value.
 void ConstVar_Reset();
