@@ -17,7 +17,6 @@ void (*eCable_Free_Cables_Show_hook)(const std::string& text, int32_t from, int3
 void (*eCable_Profile_Readwrite_INI_hook)() = nullptr;
 void (*eCable_File_Read_Address_Mode_hook)() = nullptr;
 std::vector<std::string> (*eCable_Check_Report_Lines_hook)() = nullptr;
-void (*eCable_mGrid_First_Node_hook)(int32_t n) = nullptr;
 
 eCable_UserDef_Electrodes_Type eCable_UserDef_Electrodes;
 
@@ -25,10 +24,6 @@ namespace {
 
 // A table read from a file may claim more entries than exist; only 1..12 are ever looked at.
 int32_t Cables_in_Play() { return std::clamp<int32_t>(eCable_numMax, 0, int32_t(eCable_Array::high)); }
-
-void mGrid_Set_First_Node(int32_t n) {
-    if (eCable_mGrid_First_Node_hook) eCable_mGrid_First_Node_hook(n);
-}
 
 int64_t Span(const eCable_Type& c) { return std::llabs(int64_t(c.eNum_last) - int64_t(c.eNum_1st)); }
 
@@ -214,7 +209,7 @@ void eCable_Set_User_Default() {
     Electrode_m = u.separation_m;
     Electrode_num_1st = u.num_1st;
     mGrid.xspacing_m = mGrid.yspacing_m = Electrode_m;
-    mGrid_Set_First_Node(Electrode_num_start);
+    mGrid.xy(1, 1) = Electrode_num_start;
     if (Electrode_Position_Table::Contains(Electrode_num_start)) {
         Electrode_Positions[Electrode_num_start].x_m = Electrode_m;
         Electrode_Positions[Electrode_num_start].y_m = Electrode_m;

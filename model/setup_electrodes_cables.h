@@ -92,7 +92,5 @@ extern void (*eCable_Profile_Readwrite_INI_hook)();
 extern void (*eCable_File_Read_Address_Mode_hook)();
 // The cable test window's report lines (its Memo_tx0). nullptr: no report.
 extern std::vector<std::string> (*eCable_Check_Report_Lines_hook)();
-// The mapping grid's node (1,1) takes electrode n.
-extern void (*eCable_mGrid_First_Node_hook)(int32_t n);
 // Start values of this unit's own variables (tests).
 void eCable_Reset();

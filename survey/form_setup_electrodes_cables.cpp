@@ -37,7 +37,6 @@ void (*eCable_Test_Window_Repaint_hook)() = nullptr;
 void (*eCable_Developer_RollOn_Show_hook)() = nullptr;
 void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)() = nullptr;
 void (*eCable_RollOn_Views_Refresh_hook)() = nullptr;
-bool (*eCable_mGrid_Size_hook)(int32_t& xsize, int32_t& ysize, bool& regularLoops) = nullptr;
 
 namespace {
 
@@ -217,9 +216,7 @@ void Guarded(F&& f) {
 void Setup_Electrodes_Cables_State_Reset() { Setup_Electrodes_Cables = Setup_Electrodes_Cables_State{}; }
 
 bool eCable_Fits_Mapping_Grid() {
-    int32_t xs = 0, ys = 0;
-    bool loops = false;
-    if (!eCable_mGrid_Size_hook || !eCable_mGrid_Size_hook(xs, ys, loops)) return false;
+    const int32_t xs = mGrid.xsize, ys = mGrid.ysize;
     int64_t first_count = -1;  // electrodes on the first used cable
     for (int32_t i = 1; i <= std::clamp(eCable_numMax, 0, kCablesMax); ++i) {
         if (!eCable[i].used) continue;
@@ -289,7 +286,7 @@ bool eCable_read_set_writeINI_OK() {
                                                         Electrode_m, float(Electrode_num_1st)));
     // The grid's first node is the first electrode, at the x and y typed for it. A profile keeps its
     // positions: the mapping edits are shown rounded and cannot be typed into then.
-    if (eCable_mGrid_First_Node_hook) eCable_mGrid_First_Node_hook(Electrode_num_1st);
+    mGrid.xy(1, 1) = Electrode_num_1st;
     if (Profiling_or_Mapping == 1) {
         const double x = Typed_Real(s.Edit_mGrid_1st_x_m, ok);
         const double y = Typed_Real(s.Edit_mGrid_1st_y_m, ok);
@@ -455,8 +452,8 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
         Message_Problem_EN_DE("Not possible in mapping mode", "Nicht möglich im Mapping Modus");
         return false;
     }
-    int32_t xs = 0, ys = 0;
-    bool regular_loops = false;
+    // The layout "regular loops": serpentine rows and no other shape.
+    const bool regular_loops = mGrid.Loops && !mGrid.List && !mGrid.L && !mGrid.U && !mGrid.R && !mGrid.C;
     if (mapping) {
         if (!In_Table(Electrode_num_last) || Is_Missing(Electrode_Positions[Electrode_num_last].x_m)) {
             Message_Problem_EN_DE("Please set mapping grid first", "Bitte erst Mapping Grid berechnen");
@@ -466,7 +463,6 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
             Message_Problem_EN_DE("Roll-on does not fit mapping grid", "Roll-on passt nicht zum Mapping Grid");
             return false;
         }
-        eCable_mGrid_Size_hook(xs, ys, regular_loops);
     }
     // The cables as the controls show them. With fewer than two there is nothing to roll, and the data
     // are left as they are.

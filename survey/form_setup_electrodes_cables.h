@@ -72,9 +72,6 @@ extern void (*eCable_Test_Window_Repaint_hook)();             // repaint it when
 extern void (*eCable_Developer_RollOn_Show_hook)();           // developer window: roll-on, roll-back, first roll-on electrode
 extern void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)();  // the roll-on/roll-back reshaping of the list
 extern void (*eCable_RollOn_Views_Refresh_hook)();            // data tables and main window after a roll-along
-// The mapping grid: its size, whether its layout is "regular loops", and the first node. Until the
-// grid record carries them, nullptr means no grid: mapping roll-on is refused as not fitting.
-extern bool (*eCable_mGrid_Size_hook)(int32_t& xsize, int32_t& ysize, bool& regularLoops);
 
 class QButtonGroup;
 class QCheckBox;

@@ -332,14 +332,11 @@ TEST(CableDefaults, FactoryAndUserDefault) {
     EXPECT_FLOAT_EQ(Electrode_m, 5.0f);
     EXPECT_EQ(Electrode_num_1st, 1);
 
-    static int32_t first_node = 0;
-    eCable_mGrid_First_Node_hook = [](int32_t n) { first_node = n; };
     eCable_UserDef = eCable_Default;
     eCable_UserDef[1] = {101, 150, true, "A"};
     eCable_UserDef_num = 1;
     eCable_UserDef_Electrodes = {3, 10.0f, 2.5f, -4};
     eCable_Set_User_Default();
-    eCable_mGrid_First_Node_hook = nullptr;
     EXPECT_EQ(eCable_numMax, 1);
     EXPECT_EQ(eCable[1].name, "A");
     EXPECT_EQ(eCable_Table_to_String(), "101 150 1");
@@ -349,7 +346,7 @@ TEST(CableDefaults, FactoryAndUserDefault) {
     EXPECT_EQ(Electrode_num_1st, -4);
     EXPECT_FLOAT_EQ(mGrid.xspacing_m, 2.5f);
     EXPECT_FLOAT_EQ(mGrid.yspacing_m, 2.5f);
-    EXPECT_EQ(first_node, 3);
+    EXPECT_EQ(mGrid_Enum(1, 1), 3);
     EXPECT_DOUBLE_EQ(Electrode_Positions[3].x_m, 2.5);
     EXPECT_DOUBLE_EQ(Electrode_Positions[3].y_m, 2.5);
     // A reference electrode outside the position table touches no position.

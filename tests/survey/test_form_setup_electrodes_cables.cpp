@@ -58,7 +58,6 @@ protected:
         _Form_Setup_Electrodes_Cables = nullptr;
         eCable_File_New_hook = nullptr;
         eCable_Test_Window_Show_hook = nullptr;
-        eCable_mGrid_Size_hook = nullptr;
     }
     // The window as the program creates it; shown, it presses Set once when there are no data.
     T_Form_Setup_Electrodes_Cables* Window(bool show = true) {
@@ -226,8 +225,6 @@ TEST_F(CableWindow, ProfilingOrMappingEnablesItsGroup) {
 }
 
 TEST_F(CableWindow, MappingSetPlacesTheFirstElectrodeAtItsTypedPosition) {
-    static int32_t first_node = 0;
-    eCable_mGrid_First_Node_hook = [](int32_t n) { first_node = n; };
     Window();
     Find<QRadioButton>("RadioButton_Mapping")->click();
     Find<QLineEdit>("Edit_mGrid_xspacing_m")->setText("2");
@@ -236,10 +233,9 @@ TEST_F(CableWindow, MappingSetPlacesTheFirstElectrodeAtItsTypedPosition) {
     Find<QLineEdit>("Edit_mGrid_1st_y_m")->setText("-7");
     Find<QSpinBox>("SpinEdit_Electrode_num_1st")->setValue(4);
     Click("BitBtn_set");
-    eCable_mGrid_First_Node_hook = nullptr;
     EXPECT_FLOAT_EQ(mGrid.xspacing_m, 2.0f);
     EXPECT_FLOAT_EQ(mGrid.yspacing_m, 3.0f);
-    EXPECT_EQ(first_node, 4);
+    EXPECT_EQ(mGrid_Enum(1, 1), 4);
     EXPECT_DOUBLE_EQ(Electrode_Positions[4].x_m, 100.5);
     EXPECT_DOUBLE_EQ(Electrode_Positions[4].y_m, -7.0);
     EXPECT_EQ(Find<QLineEdit>("Edit_mGrid_1st_x_m")->text(), "100.50");
@@ -586,40 +582,35 @@ TEST_F(CableRoll, MappingRollAlong) {
         Click("BitBtn_RollOn_Mapping");
     }
     Electrodes_Calc_Positions();
-    {
-        ScriptedBoxes boxes;  // no grid known
-        boxes.Expect(BoxKind::Problem, "Roll-on does not fit mapping grid");
-        Click("BitBtn_RollOn_Mapping");
-    }
-    static int32_t xsize = 7, ysize = 3;
-    eCable_mGrid_Size_hook = [](int32_t& xs, int32_t& ys, bool& loops) {
-        xs = xsize;
-        ys = ysize;
-        loops = true;
-        return true;
-    };
+    mGrid.xsize = 7;
+    mGrid.ysize = 3;
     {
         ScriptedBoxes boxes;  // 20 electrodes on the first cable are no whole rows of 7
         boxes.Expect(BoxKind::Problem, "Roll-on does not fit mapping grid");
         Click("BitBtn_RollOn_Mapping");
     }
-    xsize = 10;
-    ysize = 6;
+    mGrid.xsize = 10;
+    mGrid.ysize = 6;
     Electrode_Positions[22].x_m = 107.5;  // the next row's spacing
     Click("BitBtn_RollOn_Mapping");
     EXPECT_EQ(eCable_Table_to_String(), "21 40 1 41 60 1 1 20 1");
     EXPECT_EQ(Electrode_num_1st, 21);
     EXPECT_FLOAT_EQ(mGrid.xspacing_m, 7.5f);
+    EXPECT_EQ(mGrid_Enum(1, 1), 21);
+}
+
+TEST_F(CableRoll, MappingRollOnKeepsTheSpacingOfOtherLayouts) {
+    Find<QRadioButton>("RadioButton_Mapping")->click();
+    mGrid.xsize = 20;
+    mGrid.ysize = 3;
+    mGrid.U = true;  // "U-shaped"
+    Electrode_Positions[22].x_m = 107.5;
+    Click("BitBtn_RollOn_Mapping");
+    EXPECT_EQ(Electrode_num_1st, 21);
+    EXPECT_FLOAT_EQ(mGrid.xspacing_m, 5.0f);
 }
 
 TEST_F(CableWindow, FitsMappingGrid) {
-    static int32_t xsize = 0, ysize = 0;
-    eCable_mGrid_Size_hook = [](int32_t& xs, int32_t& ys, bool& loops) {
-        xs = xsize;
-        ys = ysize;
-        loops = false;
-        return true;
-    };
     Set_Table({{1, 20, true}, {21, 40, true}, {41, 60, true}});
     struct {
         int32_t xs, ys;
@@ -627,8 +618,8 @@ TEST_F(CableWindow, FitsMappingGrid) {
     } cases[] = {{10, 6, true}, {20, 3, true}, {5, 12, true}, {7, 9, false}, {1, 60, false},
                  {40, 2, false}, {10, 5, false}, {4, 15, true}};
     for (const auto& c : cases) {
-        xsize = c.xs;
-        ysize = c.ys;
+        mGrid.xsize = c.xs;
+        mGrid.ysize = c.ys;
         EXPECT_EQ(eCable_Fits_Mapping_Grid(), c.fits) << c.xs << " x " << c.ys;
     }
 }
