@@ -121,6 +121,18 @@ int32_t eCable_Total_Electrodes() {
     return int32_t(total);
 }
 
+bool eCable_Fits_Mapping_Grid() {
+    const int32_t xs = mGrid.xsize, ys = mGrid.ysize;
+    int64_t first_count = -1;  // electrodes on the first used cable
+    for (int32_t i = 1; i <= Cables_in_Play(); ++i) {
+        if (!eCable[i].used) continue;
+        first_count = std::llabs(int64_t(eCable[i].eNum_last) - eCable[i].eNum_1st) + 1;
+        break;
+    }
+    if (first_count < 0 || xs <= 1) return false;
+    return first_count % xs == 0 && first_count >= xs && int64_t(eCable_Total_Electrodes()) == int64_t(xs) * ys;
+}
+
 std::string eCable_Table_to_String() {
     std::string s;
     for (int32_t i = 1; i <= Cables_in_Play(); ++i) {

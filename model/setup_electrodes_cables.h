@@ -32,6 +32,9 @@ void eCable_set_min_max_addresses(bool usedOnly, int32_t& min, int32_t& max);
 void eCable_Calc_Last_Electrode(int32_t first, int32_t& rollOnFirst, int32_t& last);
 // Sum of the electrode counts of the used cables.
 int32_t eCable_Total_Electrodes();
+// The mapping grid takes a roll-on: the first used cable's electrodes fill whole rows of the grid (more
+// than one node wide) and all used cables fill the grid.
+bool eCable_Fits_Mapping_Grid();
 
 // The table as "first last used first last used ..." for entries 1..eCable_numMax (used as 1 or 0),
 // and back: fields 3k-2, 3k-1, 3k (0 when absent) into entry k, used when the third is 1.

@@ -215,18 +215,6 @@ void Guarded(F&& f) {
 
 void Setup_Electrodes_Cables_State_Reset() { Setup_Electrodes_Cables = Setup_Electrodes_Cables_State{}; }
 
-bool eCable_Fits_Mapping_Grid() {
-    const int32_t xs = mGrid.xsize, ys = mGrid.ysize;
-    int64_t first_count = -1;  // electrodes on the first used cable
-    for (int32_t i = 1; i <= std::clamp(eCable_numMax, 0, kCablesMax); ++i) {
-        if (!eCable[i].used) continue;
-        first_count = std::llabs(int64_t(eCable[i].eNum_last) - eCable[i].eNum_1st) + 1;
-        break;
-    }
-    if (first_count < 0 || xs <= 1) return false;
-    return first_count % xs == 0 && first_count >= xs && int64_t(eCable_Total_Electrodes()) == int64_t(xs) * ys;
-}
-
 void Setup_Electrodes_Cables_Paint() {
     Setup_Electrodes_Cables_State& s = Setup_Electrodes_Cables;
     const int32_t n = std::clamp(eCable_numMax, 0, kCablesMax);

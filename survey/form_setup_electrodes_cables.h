@@ -58,9 +58,6 @@ bool eCable_New_Setup_Wizard();        // Button_SetUserDEFClick; a cancelled wi
 bool Setup_Electrodes_Cables_Add_Cable();  // BitBtn1Click
 bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender);  // BitBtn_RollOnClick
 void Setup_Electrodes_Cables_Diagnosis();  // Button1Click ("?"): limits, table and check in boxes
-// The mapping grid takes the cables when the first cable's electrodes fill whole rows and all cables
-// fill the grid.
-bool eCable_Fits_Mapping_Grid();
 
 // Hooks into the windows of other parts; set by the wiring, nullptr does nothing.
 extern void (*eCable_File_New_hook)();                        // T_Form_Main.MainMenu_File_NewClick

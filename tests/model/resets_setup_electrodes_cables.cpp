@@ -1,4 +1,5 @@
-// The mapping grid and the cable unit's own user-default electrode values start from their start values before every test.
+// The mapping grid and the cable unit's own user-default electrode values start from their start values
+// before every test.
 #include "model/mgrid.h"
 #include "model/setup_electrodes_cables.h"
 #include "tests/support/test_resets.h"

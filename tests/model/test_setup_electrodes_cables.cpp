@@ -201,6 +201,25 @@ TEST(CableMapping, LastElectrodeAndRollOnFirst) {
     }
 }
 
+TEST(CableMapping, FitsMappingGrid) {
+    Set_Table({{1, 20, true}, {21, 40, true}, {41, 60, true}});
+    struct {
+        int32_t xs, ys;
+        bool fits;
+    } cases[] = {{10, 6, true}, {20, 3, true}, {5, 12, true}, {7, 9, false}, {1, 60, false},
+                 {40, 2, false}, {10, 5, false}, {4, 15, true}};
+    for (const auto& c : cases) {
+        mGrid.xsize = c.xs;
+        mGrid.ysize = c.ys;
+        EXPECT_EQ(eCable_Fits_Mapping_Grid(), c.fits) << c.xs << " x " << c.ys;
+    }
+    // The first used cable counts, not the first entry.
+    Set_Table({{1, 5, false}, {1, 10, true}, {11, 20, true}});
+    mGrid.xsize = 10;
+    mGrid.ysize = 2;
+    EXPECT_TRUE(eCable_Fits_Mapping_Grid());
+}
+
 TEST(CableTableText, WritesThreeNumbersPerEntryInPlay) {
     Set_Table({{1, 20, true}, {40, 21, false}, {41, 60, true}});
     EXPECT_EQ(eCable_Table_to_String(), "1 20 1 40 21 0 41 60 1");

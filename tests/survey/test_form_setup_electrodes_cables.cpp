@@ -610,20 +610,6 @@ TEST_F(CableRoll, MappingRollOnKeepsTheSpacingOfOtherLayouts) {
     EXPECT_FLOAT_EQ(mGrid.xspacing_m, 5.0f);
 }
 
-TEST_F(CableWindow, FitsMappingGrid) {
-    Set_Table({{1, 20, true}, {21, 40, true}, {41, 60, true}});
-    struct {
-        int32_t xs, ys;
-        bool fits;
-    } cases[] = {{10, 6, true}, {20, 3, true}, {5, 12, true}, {7, 9, false}, {1, 60, false},
-                 {40, 2, false}, {10, 5, false}, {4, 15, true}};
-    for (const auto& c : cases) {
-        mGrid.xsize = c.xs;
-        mGrid.ysize = c.ys;
-        EXPECT_EQ(eCable_Fits_Mapping_Grid(), c.fits) << c.xs << " x " << c.ys;
-    }
-}
-
 TEST_F(CableWindow, CheckAndDiagnosisButtons) {
     Window();
     Click("Button_check");
