@@ -8,6 +8,8 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
+    int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
 
 extern DevSettings_Type DevSettings;
