@@ -917,3 +917,6 @@ void T_Form_Setup_Electrodes_Cables::closeEvent(QCloseEvent* e) {
 void Form_Setup_Electrodes_Cables_Create() {
     if (!_Form_Setup_Electrodes_Cables) _Form_Setup_Electrodes_Cables = new T_Form_Setup_Electrodes_Cables();
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_setup_electrodes_cables.cpp"
