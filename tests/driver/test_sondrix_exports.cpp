@@ -13,6 +13,8 @@
 
 namespace {
 
+void Close_Port() { Device_Close(false); }
+
 std::string Short(const uint8_t* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
 std::string Firmware() {
@@ -79,7 +81,7 @@ TEST(SondrixExports, OpenReadsFirmwareAndNamesTheDevice) {
     int com = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer + " on hardware " + std::to_string(c.hw));
-        Emulated_Instrument inst;
+        Emulated_Instrument inst(Close_Port);
         emulator::Emulator_Options o;
         o.hardware_version = c.hw;
         o.firmware = c.answer;
@@ -112,7 +114,7 @@ TEST(SondrixExports, NoInstrumentLeavesFirmwareUnknown) {
 }
 
 TEST(SondrixExports, FrequencyAndCurrentSteps) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     const float hw2[] = {0.26f, 0.52f, 1.04f, 2.08f, 4.16f, 8.33f, 12.5f, 25.0f, -1.0f};
@@ -162,7 +164,7 @@ TEST(SondrixExports, FrequencyAndCurrentSteps) {
 }
 
 TEST(SondrixExports, WennerOverHalfSpaceGivesItsResistivity) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     float I = 0;
@@ -189,7 +191,7 @@ TEST(SondrixExports, WennerOverHalfSpaceGivesItsResistivity) {
 }
 
 TEST(SondrixExports, WrongOrGarbledEchoFailsTheReadingWithoutTimeout) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     Device_Timeout_Count(true);
@@ -210,7 +212,7 @@ TEST(SondrixExports, WrongOrGarbledEchoFailsTheReadingWithoutTimeout) {
 }
 
 TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     Device_Timeout_Count(true);
@@ -261,7 +263,7 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
 // The reply time-out follows the selected frequency, Round(1 / f) + 1 seconds, times the factor; a new
 // hardware version drops the selection and the default step counts again.
 TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     struct Case {
@@ -289,7 +291,7 @@ TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
 // The library's copies of the clock and the message service look the installed one up once; every later
 // install and removal must still reach them.
 TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     inst.Silent(true);
@@ -321,7 +323,7 @@ TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
 }
 
 TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     inst.emu->Clear_Record();
@@ -354,7 +356,7 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
 // Single-channel use ("reset ABMN OK", the default) keeps 1-byte addresses even when the key asks for two
 // bytes; no address is ever sent cut to its low byte.
 TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     Test_Ini_Set("Data format zelkor 2byte", "1");
     ASSERT_TRUE(Open());
@@ -400,7 +402,7 @@ TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
 
 // "Data format ascii" off in the INI: the open sends "y", so its replies are read as text.
 TEST(SondrixExports, OpenSwitchesToTextReplies) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     Test_Ini_Set("Data format ascii", "0");
     ASSERT_TRUE(Open());

@@ -28,6 +28,8 @@ using namespace sondrix;
 
 namespace {
 
+void Close_Port() { ComX().Close(); }
+
 std::string Single_Bytes(float v, bool big) {
     unsigned char b[4];
     std::memcpy(b, &v, 4);
@@ -80,7 +82,7 @@ TEST(SondrixUnits, ParseTextAndBinaryReplies) {
 TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
     for (int hw = 0; hw <= 3; ++hw) {
         SCOPED_TRACE(hw);
-        Emulated_Instrument inst;
+        Emulated_Instrument inst(Close_Port);
         // 12.8125 V is 41 4D 00 00: its value holds an "M" byte.
         Open_On(inst, hw, 12.8125);
         CVA_Send_Command('W', true, 0);
@@ -103,7 +105,7 @@ TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
 }
 
 TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     CVA_Transmitter(true);
     EXPECT_TRUE(CVA_Transmitter_On);
@@ -189,7 +191,7 @@ TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
         TBaudRate asked, expected;
     } cases[] = {{0, cbr115200, cbr1200}, {1, cbr9600, cbr1200},   {2, cbr115200, cbr115200},
                  {3, cbr9600, cbr9600},   {7, cbr9600, cbr19200}};
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hw);
@@ -212,7 +214,7 @@ TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
 }
 
 TEST(SondrixUnits, PortEventsAssembleTheReplyWithoutPolling) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     ComX_Send_Byte('O', false);
     ASSERT_TRUE(QTest::qWaitFor([] { return ComX_Reply_Complete; }, 5000));
@@ -223,7 +225,7 @@ TEST(SondrixUnits, PortEventsAssembleTheReplyWithoutPolling) {
 }
 
 TEST(SondrixUnits, WindowPortFieldOpensThePortAndShowsItsDevice) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(7);
     IniFile(Test_Ini_Path()).Write("Serial port devices", "COM9", "/nonexistent/tty9");
     ComX().Close();
@@ -294,7 +296,7 @@ TEST(SondrixUnits, BaudListFollowsTheRateTableAndSetsThePause) {
 }
 
 TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
-    Emulated_Instrument silent, live;
+    Emulated_Instrument silent(Close_Port), live(Close_Port);
     silent.Start(3);
     live.Start(4);
     silent.Silent(true);
@@ -414,7 +416,7 @@ TEST(SondrixUnits, FirmwareNamesAndTheSilentTimeoutOfItsRead) {
     }
 
     Zelkor_View.RadioGroup_Firmware = Zelkor_View_Type::Always_Read;
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     platform::ScopedVirtualClock vc;
     inst.Silent(true);
@@ -480,7 +482,7 @@ TEST(SondrixUnits, SectionDefaultsAndKeys) {
 // Messages off for 10 s that run out before or during a search: the probe stays silent, and afterwards
 // messages are allowed again instead of staying off for good.
 TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
-    Emulated_Instrument silent;
+    Emulated_Instrument silent(Close_Port);
     silent.Start(3);
     silent.Silent(true);
     platform::ScopedVirtualClock vc;
