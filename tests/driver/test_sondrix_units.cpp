@@ -38,7 +38,9 @@ std::string Single_Bytes(float v, bool big) {
     return s;
 }
 
+// The serial-port window's handler takes the replies in; without the window nothing is received.
 void Open_On(Emulated_Instrument& inst, int hw, double battery_V = 12.6) {
+    Form_Sondrix_ComX_Create();
     emulator::Emulator_Options o;
     o.hardware_version = hw;
     o.battery_V = battery_V;
@@ -169,7 +171,7 @@ TEST(SondrixUnits, FirmwareDefaults) {
         CVA_Hardware_Version = c.hw;
         Zelkor_Firmware_Set_Defaults(c.fw);
         EXPECT_EQ(Zelkor_Settings.TwoByte_Allowed, c.twoByte) << c.fw;
-        EXPECT_EQ(Zelkor_Settings.Handshake, c.handshake) << c.fw;
+        EXPECT_EQ(Zelkor_Handshake, c.handshake) << c.fw;
         EXPECT_EQ(Zelkor_Mains_Frequency_Settable, c.mains) << c.fw;
         EXPECT_EQ(Zelkor_Settings.Sender_Open_Flag, c.senderOpen) << c.fw;
         EXPECT_EQ(Zelkor_Settings.Delay_ms, c.delay) << c.fw;
@@ -193,6 +195,7 @@ TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
                  {3, cbr9600, cbr9600},   {7, cbr9600, cbr19200}};
     Emulated_Instrument inst(Close_Port);
     inst.Start(6);
+    Form_Sondrix_ComX_Create();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hw);
         CVA_Hardware_Version = c.hw;
@@ -302,6 +305,7 @@ TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
     silent.Silent(true);
     IniFile(Test_Ini_Path()).Write("Serial port devices", "COM2", "/nonexistent/tty2");
     Test_Ini_Set("COM port", "1");
+    Form_Sondrix_ComX_Create();
     platform::ScopedVirtualClock vc;
     // The live port's waits end on its answers, not on the virtual clock.
     vc.clock.Set_OnRead([&](double) {
@@ -396,7 +400,7 @@ TEST(SondrixUnits, SettlingAndCommandWaits) {
         SCOPED_TRACE(std::to_string(c.n) + (c.twoByte ? " two bytes" : " one byte"));
         ComX().SetBaudRate(c.baud);
         Zelkor_TwoByte = c.twoByte;
-        Zelkor_Settings.Handshake = c.handshake;
+        Zelkor_Handshake = c.handshake;
         Zelkor_Settings.Command_Offset_ms = c.offset;
         EXPECT_EQ(Zelkor_Command_Time_ms(c.n), c.ms);
         EXPECT_NEAR(elapsed([&] { Zelkor_Wait_Commands(c.n); }), c.ms, 3);
