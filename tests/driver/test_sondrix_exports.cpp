@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -34,6 +37,22 @@ bool Open() {
     Device_Open(true, false, &opened);
     return opened;
 }
+
+QString Tool_Output(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// Takes any number of boxes and keeps them.
+class All_Boxes : public ScriptedBoxes {
+public:
+    BoxAnswer Answer(const BoxRequest& request) override {
+        shown.push_back(request);
+        return {};
+    }
+};
 
 }  // namespace
 
@@ -67,6 +86,53 @@ TEST(SondrixExports, LibraryExportsExactlyItsEntryPoints) {
         "Device_Options_CVA_toDLL"};
     ASSERT_EQ(expected.size(), 59u);
     EXPECT_EQ(found, expected);
+}
+
+// The library carries only the core units it uses: it does not link the chart library, and defines no
+// chart control, no measured-data list and no geometry (the core's settings variables may be there).
+TEST(SondrixExports, LibraryCarriesNoChartListOrGeometryUnit) {
+    const QString dynamic = Tool_Output("readelf", {"-d", SONDRIX_LIBRARY_FILE});
+    ASSERT_TRUE(dynamic.contains("(NEEDED)")) << "readelf -d gave no listing";
+    EXPECT_FALSE(dynamic.contains("qcustomplot", Qt::CaseInsensitive)) << dynamic.toStdString();
+
+    const std::set<std::string> foreign = {
+        // charts and gauges
+        "TCWGraph", "TCWKnob", "TCWSlide", "TCWButton", "TCWControl", "TCWScale", "QCustomPlot", "QCPGraph",
+        "QCPAxis",
+        // the measured-data list
+        "mData_ary", "mData_ary_set_ABMN", "mData_ary_reset", "mData_ary_reset_values", "mData_ary_delete_i",
+        "mData_ary_recalculate_i", "mData_ary_calc_K_i", "mData_ary_f", "mData_List", "mDataR_ary", "mData_type",
+        // electrode positions and geometry
+        "Electrode_Positions", "Electrode_Position_Lookup", "Electrodes_Calc_Positions", "mData_calc_geometry",
+        "mData_calc_geometry_3D", "Electrodes_K_1D", "Electrodes_K_3D", "Geometry_MeasurementType",
+        "Depth_factor_Edwards", "Electrodes_Wenner", "mGrid", "mParameter"};
+    const QString symbols = Tool_Output("nm", {"-C", "--defined-only", SONDRIX_LIBRARY_FILE});
+    const QRegularExpression name("[A-Za-z_][A-Za-z0-9_]*");
+    std::set<std::string> names, found;
+    for (const QString& line : symbols.split('\n', Qt::SkipEmptyParts)) {
+        for (auto it = name.globalMatch(line.section(' ', 2)); it.hasNext();) {
+            const std::string n = it.next().captured().toStdString();
+            names.insert(n);
+            if (foreign.count(n)) found.insert(n + " in " + line.toStdString());
+        }
+    }
+    ASSERT_TRUE(names.count("Device_Open") && names.count("CVA_Send_Command")) << "nm -C gave no listing";
+    EXPECT_TRUE(found.empty()) << *found.begin();
+}
+
+// No exception crosses the library's boundary: an INI file that cannot be written is reported, and the
+// export returns.
+TEST(SondrixExports, AFailedIniWriteIsReported) {
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("VELMORA_APPDATA")) / "Velmora";
+    std::ofstream(folder).put('x');  // a file where the INI's folder should be
+    All_Boxes boxes;
+    Sondrix_CorvenaL_Write_to_INI();
+    ASSERT_FALSE(boxes.shown.empty());
+    for (const BoxRequest& b : boxes.shown) {
+        EXPECT_EQ(b.kind, BoxKind::Problem);
+        EXPECT_NE(b.text.find("Velmora.INI"), std::string::npos) << b.text;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder));
 }
 
 TEST(SondrixExports, OpenReadsFirmwareAndNamesTheDevice) {
