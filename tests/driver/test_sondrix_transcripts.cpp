@@ -205,11 +205,12 @@ TEST_F(SondrixTranscripts, ElectrodeAddressesOfOneAndTwoBytes) {
         int32_t A, B;
         std::vector<Exchange> script;
     } cases[] = {
-        {false, false, true, 7, 300, {{"A" + B("07"), "", ""}}},  // 300 does not fit one byte
-        {false, true, false, 7, 9, {{"E" + B("07"), B("07"), ""}, {"F" + B("09"), B("09"), ""}}},
-        {true, false, true, 300, 5, {{"A" + B("01 2C"), "", ""}, {"B" + B("00 05"), "", ""}}},
+        // "A" 41, "B" 42, "E" 45, "F" 46, then the address.
+        {false, false, true, 7, 300, {{B("41 07"), "", ""}}},  // 300 does not fit one byte
+        {false, true, false, 7, 9, {{B("45 07"), B("07"), ""}, {B("46 09"), B("09"), ""}}},
+        {true, false, true, 300, 5, {{B("41 01 2C"), "", ""}, {B("42 00 05"), "", ""}}},
         // With handshaking only the low byte waits for its echo.
-        {true, true, true, 4660, 65535, {{"A" + B("12 34"), B("34"), ""}, {"B" + B("FF FF"), B("FF"), ""}}},
+        {true, true, true, 4660, 65535, {{B("41 12 34"), B("34"), ""}, {B("42 FF FF"), B("FF"), ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.A) + (c.twoByte ? " two bytes" : " one byte") +
