@@ -76,11 +76,20 @@ std::string ComX_Printable(const std::string& s) {
     return out;
 }
 
-int ComX_Baud_Index(int code) { return (code >= 0 && code < kBaud_Count) ? code + 1 : 9; }
+int ComX_Baud_Index(int code) {
+    for (size_t i = 0; i < std::size(ComX_Baud_Table); ++i)
+        if (ComX_Baud_Table[i].code == code) return int(i) + 1;
+    return 9;
+}
 
-TBaudRate ComX_Baud_Code(int index) { return (index >= 1 && index <= kBaud_Count) ? TBaudRate(index - 1) : cbr19200; }
+TBaudRate ComX_Baud_Code(int index) {
+    return (index >= 1 && index <= kBaud_Count) ? ComX_Baud_Table[index - 1].code : cbr19200;
+}
 
-std::string ComX_Baud_Text(int code) { return std::to_string(TComm_Rate_of(TBaudRate(code))); }
+std::string ComX_Baud_Text(int code) {
+    const unsigned i = unsigned(code) & 0x7F;
+    return ComX_Baud_Table[i < std::size(ComX_Baud_Table) ? i : std::size(ComX_Baud_Table) - 1].text;
+}
 
 void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     Reply_Clear();

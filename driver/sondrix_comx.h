@@ -40,7 +40,7 @@ extern bool (*ComX_Probe_hook)();
 
 // The baud table: TComm's 15 codes in order. 1-based index of a code, 9 when not in the table; the code
 // of an index, 19200 outside 1..15.
-constexpr int kBaud_Count = cbr256000 + 1;
+constexpr int kBaud_Count = int(std::size(ComX_Baud_Table));
 int ComX_Baud_Index(int code);
 TBaudRate ComX_Baud_Code(int index);
 std::string ComX_Baud_Text(int code);
