@@ -410,7 +410,8 @@ bool eCable_New_Setup_Wizard() {
 }
 
 bool Setup_Electrodes_Cables_Add_Cable() {
-    if (!Message_Confirm_EN_DE("Add a new cable to your cable setup", "Neues Kabel zum aktuellen Kabel-Setup hinzufügen"))
+    if (!Message_Confirm_EN_DE("Add a new cable to your cable setup",
+                               "Neues Kabel zum aktuellen Kabel-Setup hinzufügen"))
         return false;
     File_New();
     if (eCable_numMax >= kCablesMax) {
@@ -459,7 +460,8 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
     for (size_t k = 0; k < cables.size(); ++k)
         if (cables[k].CheckBox_used) used.push_back(k);
     if (used.size() < 2) {
-        Message_Problem_EN_DE("Roll on with only 1 cable is not possible", "Roll on mit nur 1 Kabel ist nicht möglich");
+        Message_Problem_EN_DE("Roll on with only 1 cable is not possible",
+                              "Roll on mit nur 1 Kabel ist nicht möglich");
         return false;
     }
 
@@ -484,7 +486,8 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
     if (eCable_Developer_RollOn_Show_hook) eCable_Developer_RollOn_Show_hook();
 
     const int32_t old_first = Electrode_num_1st, old_last = Electrode_num_last;
-    const int32_t new_first = int32_t(std::clamp<int64_t>(back ? old_first - c : old_first + c, kElectrodeMin, kElectrodeMax));
+    const int32_t new_first =
+        int32_t(std::clamp<int64_t>(back ? old_first - c : old_first + c, kElectrodeMin, kElectrodeMax));
     const int64_t new_last = int64_t(new_first) + old_last - old_first;
     s.Cables = cables;
     s.SpinEdit_Electrode_num_1st = new_first;
@@ -687,7 +690,8 @@ T_Form_Setup_Electrodes_Cables::T_Form_Setup_Electrodes_Cables(QWidget* parent) 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button_check, &QPushButton::clicked, this, [this] { Button_checkClick(); });
     connect(BitBtn_RollOn, &QPushButton::clicked, this, [this] { BitBtn_RollOnClick(Cables_Roll_Sender::Roll_on); });
-    connect(BitBtn_RollBack, &QPushButton::clicked, this, [this] { BitBtn_RollOnClick(Cables_Roll_Sender::Roll_back); });
+    connect(BitBtn_RollBack, &QPushButton::clicked, this,
+            [this] { BitBtn_RollOnClick(Cables_Roll_Sender::Roll_back); });
     connect(BitBtn_RollOn_Mapping, &QPushButton::clicked, this,
             [this] { BitBtn_RollOnClick(Cables_Roll_Sender::Roll_on_Mapping); });
     connect(RadioButton_Profiling, &QRadioButton::toggled, this, [this] { RadioButton_MappingClick(); });
@@ -713,7 +717,8 @@ void T_Form_Setup_Electrodes_Cables::Captions() {
     auto text = [](const std::string& en, const std::string& de) {
         return QString::fromStdString(Sprache_Text(en, de));
     };
-    GroupBox_Cables->setTitle(text("Electrode chains (electrode addresses #)", "Elektrodenketten (Elektrodenadressen #)"));
+    GroupBox_Cables->setTitle(
+        text("Electrode chains (electrode addresses #)", "Elektrodenketten (Elektrodenadressen #)"));
     Button_SetUserDEF->setText(text("New cable setup", "Neues Kabel-Setup"));
     BitBtn1->setText(text("Add cable ...", "Ergänze ein Kabel"));
     Button_reset->setText(text("&Reset", "&Zurücksetzen"));
@@ -726,10 +731,13 @@ void T_Form_Setup_Electrodes_Cables::Captions() {
     Label_Electrodes->setText(text("Electrodes", "Elektroden"));
     GroupBox_Profiling->setTitle(text("Profiling", "Profil"));
     Label_Electrode_num_start->setText(text("Start electrode", "Startelektrode"));
-    Label_Electrode_start_m->setText(text("Profile position of start electrode (m)", "Profilposition der Startelektrode (m)"));
+    Label_Electrode_start_m->setText(
+        text("Profile position of start electrode (m)", "Profilposition der Startelektrode (m)"));
     Label_Electrode_m->setText(text("Electrode separation (m)", "Elektrodenabstand (m)"));
-    Label_Electrode_1st_m->setText(text("Profile position of 1st electrode (m)", "Profilposition der ersten Elektrode (m)"));
-    Label_Electrode_last_m->setText(text("Profile position of last electrode (m)", "Profilposition der letzten Elektrode (m)"));
+    Label_Electrode_1st_m->setText(
+        text("Profile position of 1st electrode (m)", "Profilposition der ersten Elektrode (m)"));
+    Label_Electrode_last_m->setText(
+        text("Profile position of last electrode (m)", "Profilposition der letzten Elektrode (m)"));
     BitBtn_RollOn->setText(text("Roll &on", "Roll &on"));
     BitBtn_RollBack->setText(text("Roll &back", "Roll &back"));
     GroupBox_Mapping->setTitle(text("Mapping", "Mapping"));
@@ -909,3 +917,6 @@ void T_Form_Setup_Electrodes_Cables::closeEvent(QCloseEvent* e) {
 void Form_Setup_Electrodes_Cables_Create() {
     if (!_Form_Setup_Electrodes_Cables) _Form_Setup_Electrodes_Cables = new T_Form_Setup_Electrodes_Cables();
 }
+
+// The meta-object code goes into this unit's own object, so a library takes it only with the unit.
+#include "moc_form_setup_electrodes_cables.cpp"

@@ -32,7 +32,7 @@ struct Setup_Electrodes_Cables_State {
     std::string Edit_mGrid_xspacing_m, Edit_mGrid_yspacing_m, Edit_mGrid_1st_x_m, Edit_mGrid_1st_y_m;
     // The address check's texts of the last show or Set (empty when the addresses are fine).
     std::string Label_Address_Check;
-    bool changed = false;     // the user edited a value since the last Set
+    bool changed = false;     // the user edited a value since the controls last showed the settings
     bool result_set = false;  // the last Set went through
     bool first_paint = true;
     bool filled = false;  // filled from the settings at least once
@@ -45,7 +45,7 @@ void Setup_Electrodes_Cables_State_Reset();
 enum class Cables_Roll_Sender { Roll_on, Roll_back, Roll_on_Mapping };
 
 // Commands of the window; each works on the state and the settings, and the window, when it exists,
-// follows. Set and the wizard return whether they went through.
+// follows. Those returning bool tell whether they went through.
 void Setup_Electrodes_Cables_Paint();  // the state from the settings (captions, cables, fields)
 bool eCable_read_set_writeINI_OK();    // false when a typed real was no number
 bool Setup_Electrodes_Cables_Set();    // BitBtn_setClick
@@ -66,8 +66,10 @@ extern void (*eCable_Profile_Window_Refresh_hook)();          // the profile win
 extern void (*eCable_Profile_RollOn_Controls_hook)(bool reset);  // Profile_RollOn_Controls
 extern void (*eCable_Test_Window_Show_hook)();                // show the cable test window
 extern void (*eCable_Test_Window_Repaint_hook)();             // repaint it when it is visible
-extern void (*eCable_Developer_RollOn_Show_hook)();           // developer window: roll-on, roll-back, first roll-on electrode
-extern void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)();  // the roll-on/roll-back reshaping of the list
+// The developer window shows roll-on, roll-back and the first roll-on electrode.
+extern void (*eCable_Developer_RollOn_Show_hook)();
+// The roll-on/roll-back reshaping of the list (mData_ary_reduce_using_RollOn_RollBack).
+extern void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)();
 extern void (*eCable_RollOn_Views_Refresh_hook)();            // data tables and main window after a roll-along
 
 class QButtonGroup;

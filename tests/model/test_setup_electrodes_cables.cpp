@@ -56,7 +56,8 @@ const std::vector<Mapping_Case>& Mapping_Cases() {
          {{1, 1}, {10, 10}, {11, 30}, {20, 21}, {21, MissingValue_int}}},
         {"numbering from 5", {{1, 20, true}, {21, 40, true}}, 5,
          {{5, 1}, {4, MissingValue_int}, {44, 40}, {45, MissingValue_int}}},
-        {"negative numbers", {{1, 20, true}}, -10, {{-10, 1}, {9, 20}, {10, MissingValue_int}, {-11, MissingValue_int}}},
+        {"negative numbers", {{1, 20, true}}, -10,
+         {{-10, 1}, {9, 20}, {10, MissingValue_int}, {-11, MissingValue_int}}},
         {"rolled-on table", {{21, 40, true}, {41, 60, true}, {1, 20, true}}, 21,
          {{21, 21}, {41, 41}, {61, 1}, {80, 20}, {81, MissingValue_int}}},
         {"one-electrode cable", {{7, 7, true}, {8, 9, true}}, 1, {{1, 7}, {2, 8}, {3, 9}, {4, MissingValue_int}}},
@@ -254,16 +255,18 @@ protected:
     static bool All_Measured() { return all_measured; }
     static inline bool all_measured = true;
     static void Show(const std::string& text, int32_t from, int32_t to) {
+        ++shown_count;
         shown_text = text;
         shown_from = from;
         shown_to = to;
     }
+    static inline int shown_count = 0;
     static inline std::string shown_text;
     static inline int32_t shown_from = 0, shown_to = 0;
 
     void SetUp() override {
         all_measured = true;
-        shown_text = "?";
+        shown_count = 0;
         eCable_MeasureR_all_Electrodes_measured_hook = All_Measured;
         eCable_Free_Cables_Show_hook = Show;
         mData_ary_reset();
@@ -298,6 +301,7 @@ TEST_F(FreeCables, NamesUsedCablesThatNoPointStillNeeds) {
     mData_ary_JustNow = 2;
     EXPECT_TRUE(eCable_Find_free_Cables(true, text));
     EXPECT_EQ(text, "Cable 1,2 free");  // ordinals among the used cables, not table entries
+    EXPECT_EQ(shown_count, 3);  // once per scan
     EXPECT_EQ(shown_text, text);
     EXPECT_EQ(shown_from, 3);
     EXPECT_EQ(shown_to, 3);
@@ -329,13 +333,13 @@ TEST_F(FreeCables, NothingUnlessEveryConditionHolds) {
     EXPECT_FALSE(eCable_Find_free_Cables(true, text));
     ProgrammModus_Light = false;
     EXPECT_TRUE(eCable_Find_free_Cables(true, text));
-    shown_text = "?";
+    shown_count = 0;
     mData_ary_max = 0;
     EXPECT_FALSE(eCable_Find_free_Cables(true, text));
     Add(1, 4, 2, 3);
     for (int32_t i = 1; i <= 12; ++i) eCable[i].used = false;
     EXPECT_FALSE(eCable_Find_free_Cables(true, text));
-    EXPECT_EQ(shown_text, "?");  // the developer window saw no scan
+    EXPECT_EQ(shown_count, 0);  // the developer window saw no scan
 }
 
 TEST(CableDefaults, FactoryAndUserDefault) {

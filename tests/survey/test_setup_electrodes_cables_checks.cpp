@@ -57,7 +57,8 @@ protected:
 };
 
 const std::string kOutOfRange = "Error in electrode addresses\rout of range\rCheck cables/electrode chains";
-const std::string kNotUnique = "Error in electrode addresses\rZelkor addresses not unique\rCheck cables/electrode chains";
+const std::string kNotUnique =
+    "Error in electrode addresses\rZelkor addresses not unique\rCheck cables/electrode chains";
 const std::string kTwoBytes =
     "Error in electrode addresses\rZelkor 2 byte addresses needed\rCheck measurement device - multi channel 2 byte";
 
