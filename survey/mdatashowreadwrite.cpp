@@ -411,17 +411,15 @@ struct Field {
     size_t begin = 0, end = 0;  // characters [begin, end) of the line
 };
 
-bool Number_Char(char c) { return Is_Number_Char(c); }
-
 // The runs of number characters, the first `max` of them.
 size_t Split_Fields(const std::string& line, Field* out, size_t max) {
     size_t n = 0, i = 0;
     const size_t len = line.size();
     while (n < max) {
-        while (i < len && !Number_Char(line[i])) ++i;
+        while (i < len && !Is_Number_Char(line[i])) ++i;
         if (i >= len) break;
         const size_t b = i;
-        while (i < len && Number_Char(line[i])) ++i;
+        while (i < len && Is_Number_Char(line[i])) ++i;
         out[n++] = Field{b, i};
     }
     return n;
