@@ -13,6 +13,8 @@ struct DevSettings_Type {
     int32_t RadioGroup2 = 2;
     bool CheckBox_ohne_K_groesser = false;  // "ohne K_m > als ...": drop points with K above the limit
     int32_t SpinEdit_ohne_K_groesse = 0;    // that limit in m
+    // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
+    int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
 
 extern DevSettings_Type DevSettings;
