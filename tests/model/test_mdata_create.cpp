@@ -156,6 +156,12 @@ TEST_F(ListCreate, IPKeyByType) {
          2,
          {{1, R, 2, 3}, {1, R, 3, 5}, {2, R, 3, 4}, {2, R, 4, 6}, {3, R, 4, 5}, {4, R, 5, 6}},
          1},
+        {"pole-dipole: by A",
+         4,
+         6,
+         2,
+         {{1, R, 2, 3}, {1, R, 3, 5}, {2, R, 3, 4}, {2, R, 4, 6}, {3, R, 4, 5}, {4, R, 5, 6}},
+         1},
         {"gradient: as generated", 30, 6, 1, gradient, 0},
     };
     for (const Case& c : cases) {
