@@ -111,17 +111,13 @@ void Store(const Extremes& g, float own, int32_t i, float& mean, float& lo, floa
     hi_i = (own_valid && own == g.max) ? i : g.max_i;
 }
 
-// A point of the search, with what the search needs of its record: read once, in list order.
-struct Keyed {
-    Position pos;
-    int32_t i;
-    float rho, phi;
-};
-
-// What the sort moves: the cell and the point's place in the keyed list (which is in index order).
+// A point of the search with what the search needs of its record, read once in list order; the sort
+// moves it whole, so the clusters are built from consecutive points.
 struct Sorted {
     Cell cell;
-    uint32_t k;
+    int32_t i;
+    Position pos;
+    float rho, phi;
 };
 
 bool Cell_Less(const Cell& a, const Cell& b) {
@@ -137,7 +133,6 @@ bool Same_Position(const Position& a, const Position& b) { return a[0] == b[0] &
 // The work lists of a check. They keep their memory from one check to the next: a list is checked
 // after every build and edit, and fresh memory of this size costs more than the check itself.
 struct Check_Work {
-    std::vector<Keyed> keyed;
     std::vector<Sorted> sorted, sorted_tmp;
     std::vector<std::pair<uint64_t, uint32_t>> keys, keys_tmp;
     std::vector<uint32_t> count;
@@ -150,17 +145,16 @@ struct Check_Work {
     std::vector<int32_t> group_of;
 };
 
-// w.sorted by cell, then position, then index. The occupied cells of a survey span far fewer than 2^64
+// w.sorted (in index order) by cell, then position, then index. The occupied cells of a survey span far fewer than 2^64
 // cells, so a cell sorts as one number in a few passes of a counting sort, which keeps the index order
 // within a cell; any other spread of cells, and the points of one cell, sort by comparison.
 void Sort_By_Cell(Check_Work& w) {
     std::vector<Sorted>& v = w.sorted;
     if (v.empty()) return;
-    auto by_position = [&w](const Sorted& a, const Sorted& b) {
-        const Position &pa = w.keyed[a.k].pos, &pb = w.keyed[b.k].pos;
+    auto by_position = [](const Sorted& a, const Sorted& b) {
         for (size_t k = 0; k < 3; ++k)
-            if (pa[k] != pb[k]) return pa[k] < pb[k];
-        return a.k < b.k;
+            if (a.pos[k] != b.pos[k]) return a.pos[k] < b.pos[k];
+        return a.i < b.i;
     };
     Cell lo = v[0].cell, hi = v[0].cell;
     for (const Sorted& e : v)
@@ -210,7 +204,6 @@ void mData_ary_check() {
     const bool mapping = Profiling_or_Mapping == 1;
 
     static Check_Work w;
-    std::vector<Keyed>& keyed = w.keyed;
     std::vector<Sorted>& sorted = w.sorted;
     std::vector<Cluster>& clusters = w.clusters;
     std::vector<Group_Values>& own = w.own;
@@ -218,7 +211,6 @@ void mData_ary_check() {
     std::vector<uint32_t>& cell_first = w.cell_first;
     std::vector<Group_Values>& groups = w.groups;
     std::vector<int32_t>& group_of = w.group_of;
-    keyed.clear();
     sorted.clear();
     clusters.clear();
     own.clear();
@@ -231,14 +223,13 @@ void mData_ary_check() {
         const mData_type& d = mData_ary[i];
         const Position p = Position_of(d, mapping);
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
-        sorted.push_back({{Cell_of(p[0]), Cell_of(p[1]), Cell_of(p[2])}, uint32_t(keyed.size())});
-        keyed.push_back({p, i, d.rho_ohmm, d.phi_mrad});
+        sorted.push_back({{Cell_of(p[0]), Cell_of(p[1]), Cell_of(p[2])}, i, p, d.rho_ohmm, d.phi_mrad});
     }
     Sort_By_Cell(w);
 
     // Clusters in cell order; cell_first[c] .. cell_first[c+1]-1 are the clusters of cells[c].
     for (uint32_t e = 0; e < sorted.size(); ++e) {
-        const Keyed& k = keyed[sorted[e].k];
+        const Sorted& k = sorted[e];
         if (clusters.empty() || !Same_Position(clusters.back().pos, k.pos)) {
             if (cells.empty() || !Same_Cell(cells.back(), sorted[e].cell)) {
                 cells.push_back(sorted[e].cell);
@@ -255,8 +246,8 @@ void mData_ary_check() {
     }
     cell_first.push_back(uint32_t(clusters.size()));
 
-    // For every keyed point the group it takes (-1: none, a point without partner keeps its own values).
-    group_of.resize(keyed.size());
+    // For every point the group it takes (-1: none; a point without partner keeps its own values).
+    group_of.assign(size_t(std::max(n, 0)) + 1, -1);
     // The tolerance reaches at most the next cell in each direction. The clusters come in cell order, so
     // for each of the nine neighbouring rows (x + dx, y + dy) the place where the cells from z - 1 on
     // begin only moves forward: one finger per row replaces a search per cluster.
@@ -286,12 +277,10 @@ void mData_ary_check() {
             group = int32_t(groups.size());
             groups.push_back(g);
         }
-        for (uint32_t e = c.first; e < c.last; ++e) group_of[sorted[e].k] = group;
+        for (uint32_t e = c.first; e < c.last; ++e) group_of[size_t(sorted[e].i)] = group;
     }
 
-    // In list order: every point starts as its own group, then takes its cluster's (keyed points are in
-    // list order too).
-    size_t next_keyed = 0;
+    // In list order: every point starts as its own group, then takes its cluster's.
     for (int32_t i = 1; i <= n; ++i) {
         mData_type& d = mData_ary[i];
         d.num2 = i;
@@ -300,8 +289,7 @@ void mData_ary_check() {
         d.rho_n = Valid(d.rho_ohmm) ? 1 : 0;
         d.phi_n = Valid(d.phi_mrad) ? 1 : 0;
         d.rho_min_num = d.rho_max_num = d.phi_min_num = d.phi_max_num = i;
-        if (next_keyed == keyed.size() || keyed[next_keyed].i != i) continue;
-        const int32_t gi = group_of[next_keyed++];
+        const int32_t gi = group_of[size_t(i)];
         if (gi < 0) continue;
         const Group_Values& g = groups[size_t(gi)];
         d.num2 = g.top != i ? g.top : (g.second ? g.second : i);
