@@ -24,11 +24,15 @@ void Export_File::Close() {
     if (!Try_Close()) throw FileIO_Error("File >" + name_ + "< can not be written");
 }
 
-std::string Export_Real(double x, int width, int decimals) {
-    return String_PadLeft(width, Format_Fixed(x, width, decimals, '.'));
+// A missing value stored as a single is -999.99902; written with more than three decimals it is still
+// -999.999.
+std::string Export_Real_Trim(double x, int width, int decimals) {
+    return Format_Fixed(Export_Missing(x) ? MissingValue : x, width, decimals, '.');
 }
 
-std::string Export_Real_Trim(double x, int width, int decimals) { return Format_Fixed(x, width, decimals, '.'); }
+std::string Export_Real(double x, int width, int decimals) {
+    return String_PadLeft(width, Export_Real_Trim(x, width, decimals));
+}
 
 std::string Export_Coordinate(double x) { return Export_Missing(x) ? std::string("-") : Export_Real_Trim(x, 11, 3); }
 
