@@ -8,6 +8,11 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // Columns of the ZOND export: "mit y", "mit z", "mit phi", "mit Topo" (mapping data always take y).
+    bool CheckBox_ZOND_y = false;
+    bool CheckBox_ZOND_z = false;
+    bool CheckBox_ZOND_phi = false;
+    bool CheckBox_ZOND_Topo = true;
 };
 
 extern DevSettings_Type DevSettings;
