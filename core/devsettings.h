@@ -8,6 +8,9 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // Several values at one pseudo-section position: 0 min, 1 mean, 2 max, 3 default (the options
+    // window's choice of the same name sets it).
+    int32_t RadioGroup_pSection_InCaseOf = 3;
 };
 
 extern DevSettings_Type DevSettings;
