@@ -14,6 +14,7 @@
 void (*Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook)(int mode) = nullptr;
 void (*Setup_Electrodes_Profile_GPS_Readwrite_INI_hook)() = nullptr;
 void (*Setup_Electrodes_Profile_Settings_to_Form_hook)() = nullptr;
+std::string Profile_Data_Folder_of_File;
 
 namespace {
 
@@ -107,7 +108,8 @@ void Section_Profile_and_Data_File(int mode) {
     FileIO_Readwrite_String(mode, "Profile direction", Profile_Direction, 0);
     FileIO_Readwrite_String(mode, "User", Profile_User, 0);
     FileIO_Readwrite_String(mode, "Comment", Profile_Comment, 0);
-    FileIO_Readwrite_String(mode, "Data folder", ProgrammPfadDaten, 0);
+    if (mode == 0) FileIO_Readwrite_String(0, "Data folder", ProgrammPfadDaten, 0);
+    if (mode == 1) FileIO_Readwrite_String(1, "Data folder", Profile_Data_Folder_of_File, 0);
     std::string pm = Electrodes_Mode_to_Text(Profiling_or_Mapping);
     FileIO_Readwrite_String(mode, "Configuration Profiling or Mapping", pm, 0);
     if (mode == 1) Profiling_or_Mapping = uint8_t(Electrodes_Text_to_Mode(pm));

@@ -13,6 +13,9 @@
 // open file, any other mode does nothing. Reading places the mapping grid's electrodes (mapping mode),
 // takes the positions with their locks and borehole numbers, and refills the profile window.
 void Setup_Electrodes_Profile_Readwrite_To_File(int mode);
+// The "Data folder" key of the last data file read. A folder named inside a file never becomes the data
+// folder (ProgrammPfadDaten), so no later automatic write lands where a file, not the user, chose.
+extern std::string Profile_Data_Folder_of_File;
 
 // The INI sections "Profile", "Configuration", "Electrodes", "Mapping", "Electrode positions profiling",
 // "Electrodes remote A" .. "N", the key "Program options"/"GeoFactor save exact" and, through the GPS

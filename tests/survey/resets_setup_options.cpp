@@ -24,6 +24,7 @@ void Reset_Options_And_Hooks() {
     Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook = nullptr;
     Setup_Electrodes_Profile_GPS_Readwrite_INI_hook = nullptr;
     Setup_Electrodes_Profile_Settings_to_Form_hook = nullptr;
+    Profile_Data_Folder_of_File.clear();
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ protected:
     // What a freshly started program holds.
     void Start_Values() {
         const std::string ini = ProgrammPfadIniName;
+        Profile_Data_Folder_of_File.clear();
         ConstVar_Reset();
         ProgrammPfadIniName = ini;
         ProfileFixture::SetUp();
@@ -108,7 +109,8 @@ TEST_F(ProfileSettingsTest, EveryDataFileKeyComesBack) {
         Case("Profile direction", Profile_Direction, std::string("N 30 E")),
         Case("User", Profile_User, std::string("Crew B")),
         Case("Comment", Profile_Comment, std::string("wet meadow, = sign")),
-        Case("Data folder", ProgrammPfadDaten, std::string("/data/survey/")),
+        {"", "Data folder", [] { ProgrammPfadDaten = "/data/survey/"; },
+         [] { return Profile_Data_Folder_of_File == "/data/survey/" && ProgrammPfadDaten.empty(); }},
         Case("Configuration Profiling or Mapping", Profiling_or_Mapping, uint8_t(1)),
         Case("Electrode start num", Electrode_num_start, 3),
         Case("Electrode start (m)", Electrode_start_m, 12.5f),
