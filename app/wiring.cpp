@@ -1,9 +1,13 @@
 #include "app/wiring.h"
 
 #include "model/mdata.h"
+#include "model/setup_electrodes_cables.h"
 #include "model/mdata_reciprocal.h"
+#include "survey/setup_electrodes_cables_checks.h"
 
 void Velmora_Wiring() {
     // The list's reset also empties the reciprocal groups.
     mData_reciprocal_reset_hook = mData_reciprocal_reset;
+    // Reading a file's cable section sets the address length the cables need.
+    eCable_File_Read_Address_Mode_hook = eCable_Address_Mode_after_File_Read;
 }
