@@ -15,6 +15,7 @@
 #include "model/mdata.h"
 #include "model/mparameter.h"
 #include "platform/text_codec.h"
+#include "survey/form_setup_electrodes_cables.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +36,6 @@ void (*Setup_Options_Main_Redraw_hook)() = nullptr;
 void (*Setup_Options_File_Exit_hook)() = nullptr;
 void (*Setup_Options_Device_Options_Write_INI_hook)() = nullptr;
 void (*Setup_Options_Device_Window_Modal_hook)() = nullptr;
-void (*Setup_Options_Cable_New_Setup_hook)() = nullptr;
 void (*Setup_Options_Profile_Window_Modal_hook)() = nullptr;
 void (*Setup_Options_mParameters_Window_Modal_hook)(int32_t preset) = nullptr;
 void (*Setup_Options_Test_Window_Show_hook)() = nullptr;
@@ -344,7 +344,7 @@ void Setup_Options_GettingStarted_Language(int32_t language) { Sprache_Set(langu
 
 void Setup_Options_GettingStarted_Device() { Call(Setup_Options_Device_Window_Modal_hook); }
 
-void Setup_Options_GettingStarted_Cables() { Call(Setup_Options_Cable_New_Setup_hook); }
+void Setup_Options_GettingStarted_Cables() { eCable_New_Setup_Wizard(); }
 
 void Setup_Options_GettingStarted_Profile() {
     Message_Info_EN_DE("In the next form: Standard settings will be done. Please Click 'Set'.",

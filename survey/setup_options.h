@@ -137,8 +137,6 @@ extern void (*Setup_Options_File_Exit_hook)();
 extern void (*Setup_Options_Device_Options_Write_INI_hook)();
 // The device options window shown modally.
 extern void (*Setup_Options_Device_Window_Modal_hook)();
-// The cable window's new cable setup (its Button_SetUserDEFClick).
-extern void (*Setup_Options_Cable_New_Setup_hook)();
 // The profile window shown modally from the settings, with the focus on its Set button.
 extern void (*Setup_Options_Profile_Window_Modal_hook)();
 // The measurement-parameter window shown modally with the given preset selected.

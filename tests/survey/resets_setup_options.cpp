@@ -17,7 +17,6 @@ void Reset_Options_And_Hooks() {
     Setup_Options_File_Exit_hook = nullptr;
     Setup_Options_Device_Options_Write_INI_hook = nullptr;
     Setup_Options_Device_Window_Modal_hook = nullptr;
-    Setup_Options_Cable_New_Setup_hook = nullptr;
     Setup_Options_Profile_Window_Modal_hook = nullptr;
     Setup_Options_mParameters_Window_Modal_hook = nullptr;
     Setup_Options_Test_Window_Show_hook = nullptr;

@@ -76,7 +76,6 @@ protected:
         Setup_Options_File_Exit_hook = [] { Calls.push_back("exit"); };
         Setup_Options_Device_Options_Write_INI_hook = [] { Calls.push_back("device INI"); };
         Setup_Options_Device_Window_Modal_hook = [] { Calls.push_back("device window"); };
-        Setup_Options_Cable_New_Setup_hook = [] { Calls.push_back("new cable setup"); };
         Setup_Options_Profile_Window_Modal_hook = [] { Calls.push_back("profile window " + Profile_Name); };
         Setup_Options_mParameters_Window_Modal_hook = [](int32_t p) {
             Calls.push_back("parameter window " + std::to_string(p));
@@ -328,8 +327,15 @@ TEST_F(OptionsWindowTest, GettingStarted) {
     EXPECT_EQ(w.focusWidget(), w.Button_GettingStarted2);
 
     w.Button_GettingStarted2->click();
-    w.Button_GettingStarted3->click();
-    EXPECT_EQ(Calls, (std::vector<std::string>{"device window", "new cable setup"}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"device window"});
+    EXPECT_EQ(w.focusWidget(), w.Button_GettingStarted3);
+    {
+        // The cable window's new cable setup: declined here, so no table changes.
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Confirm, "Neues Kabel-Setup: User-Voreinstellungen neu setzen", {false, {}});
+        w.Button_GettingStarted3->click();
+    }
+    EXPECT_EQ(w.focusWidget(), w.Button_GettingStarted4);
 
     Calls.clear();
     Profile_Name = "old";
@@ -344,6 +350,7 @@ TEST_F(OptionsWindowTest, GettingStarted) {
         w.Button_GettingStarted4->click();
     }
     EXPECT_EQ(Calls, std::vector<std::string>{"profile window test"});
+    EXPECT_EQ(w.focusWidget(), w.Button_GettingStarted5);
     EXPECT_EQ(Electrode_MeasurementType, 0);
     EXPECT_EQ(Electrode_Level_1st, 1);
     EXPECT_EQ(Electrode_Level_last, 16);
