@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,6 +62,14 @@ bool Has_Key_Line(const std::vector<std::string>& lines, const std::string& key)
     return false;
 }
 
+// A test name from the case's place and its section and key.
+std::string Case_Name(size_t index, const Key_Case& c) {
+    std::string name = (index < 10 ? "k0" : "k") + std::to_string(index) + "_";
+    const std::string what = c.section.empty() ? c.key : c.section + " " + c.key;
+    for (char ch : what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
 class ProfileSettingsTest : public ProfileFixture {
 protected:
     void SetUp() override {
@@ -102,9 +111,9 @@ protected:
     const std::string file = dir.filePath("profile.tx0").toStdString();
 };
 
-TEST_F(ProfileSettingsTest, EveryDataFileKeyComesBack) {
-    Electrode_Position_Type& e7 = Electrode_Positions[7];
-    const std::vector<Key_Case> cases = {
+// Every key of the data-file sections, each with a value other than its start value.
+const std::vector<Key_Case>& File_Cases() {
+    static const std::vector<Key_Case> cases = {
         Case("Profile name", Profile_Name, std::string("Line 4 north")),
         Case("Profile direction", Profile_Direction, std::string("N 30 E")),
         Case("User", Profile_User, std::string("Crew B")),
@@ -163,14 +172,18 @@ TEST_F(ProfileSettingsTest, EveryDataFileKeyComesBack) {
         Case("Mapping Level 1st", mGrid.Level_1st, 2),
         Case("Mapping Level last", mGrid.Level_last, 5),
         {"", "Electrode [  7] x y z (m)",
-         [&e7] {
-             e7.x_m = 30.5;
-             e7.y_m = -2.25;
-             e7.z_m = -12;
-             e7.used = false;
-             e7.borehole = 2;
+         [] {
+             Electrode_Position_Type& p = Electrode_Positions[7];
+             p.x_m = 30.5;
+             p.y_m = -2.25;
+             p.z_m = -12;
+             p.used = false;
+             p.borehole = 2;
          },
-         [&e7] { return e7.x_m == 30.5 && e7.y_m == -2.25 && e7.z_m == -12 && !e7.used && e7.borehole == 2; }},
+         [] {
+             const Electrode_Position_Type& p = Electrode_Positions[7];
+             return p.x_m == 30.5 && p.y_m == -2.25 && p.z_m == -12 && !p.used && p.borehole == 2;
+         }},
         Remote_Case("Electrode remote A X (m)", Electrode_Role::A, [](auto& r) { r.x_m = -500.5; },
                     [](const auto& r) { return r.x_m == -500.5; }),
         Remote_Case("Electrode remote A Y (m)", Electrode_Role::A, [](auto& r) { r.y_m = 20.25; },
@@ -189,18 +202,108 @@ TEST_F(ProfileSettingsTest, EveryDataFileKeyComesBack) {
         Remote_Case("Electrode remote N num", Electrode_Role::N, [](auto&) { Electrode_Remote_N_num = 0; },
                     [](const auto&) { return Electrode_Remote_N_num == 0; }),
     };
-    for (const Key_Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        Start_Values();
-        c.set();
-        Write_File();
-        EXPECT_TRUE(Has_Key_Line(File_Lines(file), c.key));
-        Start_Values();
-        ASSERT_FALSE(c.is_set());
-        Read_File();
-        EXPECT_TRUE(c.is_set());
-    }
+    return cases;
 }
+
+// Every INI key, each with a value other than its start value.
+const std::vector<Key_Case>& Ini_Cases() {
+    static const std::vector<Key_Case> cases = {
+        Ini_Case("Profile", "Name", Profile_Name, std::string("Dam crest")),
+        Ini_Case("Profile", "Direction", Profile_Direction, std::string("W-E")),
+        Ini_Case("Profile", "User", Profile_User, std::string("Crew A")),
+        Ini_Case("Profile", "Comment", Profile_Comment, std::string("after rain")),
+        Ini_Case("Profile", "Data folder", ProgrammPfadDaten, std::string("/data/dam/")),
+        Ini_Case("Configuration", "Profiling or Mapping", Profiling_or_Mapping, uint8_t(1)),
+        Ini_Case("Configuration", "Level 1st", Electrode_Level_1st, 3),
+        Ini_Case("Configuration", "Level last", Electrode_Level_last, 8),
+        Ini_Case("Configuration", "Level 102 1st", Electrode_Level102_1st, 2),
+        Ini_Case("Configuration", "Level 102 last", Electrode_Level102_last, 5),
+        Ini_Case("Configuration", "SP type", Electrode_SP_type, -1),
+        Ini_Case("Configuration", "Dip factor 1st", Electrode_DipoleFactor_1st, 2),
+        Ini_Case("Configuration", "Dip factor last", Electrode_DipoleFactor_last, 5),
+        Ini_Case("Configuration", "FRG step", Electrode_FRG_sStep, 6),
+        Ini_Case("Configuration", "FRG Kmax (m)", Electrode_FRG_KMax, 7000.5f),
+        Ini_Case("Configuration", "FRG NM_A_B", Electrode_FRG_NM_A_B, false),
+        Ini_Case("Configuration", "FRG A_MN_B", Electrode_FRG_A_MN_B, false),
+        Ini_Case("Configuration", "FRG A_B_NM", Electrode_FRG_A_B_NM, false),
+        Ini_Case("Configuration", "Type", Electrode_MeasurementType, 9),
+        Ini_Case("Configuration", "Spread Type", Electrode_DipDip_SpreadType, 2),
+        Ini_Case("Configuration", "Spread Direction", Electrode_SpreadDirection, 3),
+        Ini_Case("Configuration", "Sort by", Electrode_mDataSortBy, 5),
+        Ini_Case("Configuration", "Sort increasing", Electrode_mDataSortInc, false),
+        Ini_Case("Configuration", "Pseudodepth confine", mData_ary_resort_reduce_to, true),
+        Ini_Case("Configuration", "Pseudodepth min (m)", mData_ary_resort_reduce_z_min, 2.5f),
+        Ini_Case("Configuration", "Pseudodepth max (m)", mData_ary_resort_reduce_z_max, 30.25f),
+        Ini_Case("Configuration", "Pseudodepth between min and max", mData_ary_resort_reduce_inside, true),
+        Ini_Case("Configuration", "Pseudodepth reduction to (%)", mData_ary_resort_reduce_percent, 25),
+        Ini_Case("Electrodes", "Start num", Electrode_num_start, -20),
+        Ini_Case("Electrodes", "Start (m)", Electrode_start_m, -100.5f),
+        Ini_Case("Electrodes", "Separation (m)", Electrode_m, 1.25f),
+        Ini_Case("Electrodes", "1st num", Electrode_num_1st, 3),
+        Ini_Case("Electrodes", "1st (m)", Electrode_1st_m, 4.5f),
+        Ini_Case("Electrodes", "Last num", Electrode_num_last, 72),
+        Ini_Case("Electrodes", "Roll on", electrode_rollon, true),
+        Ini_Case("Electrodes", "Roll back", electrode_rollback, true),
+        Ini_Case("Electrodes", "Roll on 1st", Electrode_num_1stRollOn, 21),
+        Ini_Case("Mapping", "Start X (m)", Electrode_Positions[1].x_m, 350.5),
+        Ini_Case("Mapping", "Start Y (m)", Electrode_Positions[1].y_m, -12.25),
+        Ini_Case("Mapping", "Start Z (m)", Electrode_Positions[1].z_m, 99.0),
+        Ini_Case("Mapping", "Grid Size x", mGrid.xsize, 9),
+        Ini_Case("Mapping", "Grid Size y", mGrid.ysize, 4),
+        Ini_Case("Mapping", "Grid spacing x (m)", mGrid.xspacing_m, 2.5f),
+        Ini_Case("Mapping", "Grid spacing y (m)", mGrid.yspacing_m, 10.0f),
+        Ini_Case("Mapping", "Loops", mGrid.Loops, false),
+        Ini_Case("Mapping", "List", mGrid.List, true),
+        Ini_Case("Mapping", "L", mGrid.L, true),
+        Ini_Case("Mapping", "U", mGrid.U, true),
+        Ini_Case("Mapping", "R", mGrid.R, true),
+        Ini_Case("Mapping", "C", mGrid.C, true),
+        Ini_Case("Mapping", "x0y0", mGrid.x0y0, false),
+        Ini_Case("Mapping", "Measurement type", mGrid.MeasurementType, 0),
+        Ini_Case("Mapping", "Spread type", mGrid.SpreadType, 3),
+        Ini_Case("Mapping", "Level 1st", mGrid.Level_1st, 2),
+        Ini_Case("Mapping", "Level last", mGrid.Level_last, 6),
+        Ini_Case("Electrode positions profiling", "Start X (m)", Electrode_Positions[1].x_m, -75.25),
+        Ini_Case("Electrode positions profiling", "Start Y (m)", Electrode_Positions[1].y_m, 8.5),
+        Ini_Case("Electrode positions profiling", "Start Z (m)", Electrode_Positions[1].z_m, 201.0),
+        Ini_Case("Electrode positions profiling", "Direction", Profiling_Direction, 4),
+        Ini_Case("Electrode positions profiling", "End X (m)", Electrode_Positions[60].x_m, 410.5),
+        Ini_Case("Electrode positions profiling", "End Y (m)", Electrode_Positions[60].y_m, 33.0),
+        Ini_Case("Electrode positions profiling", "End Z (m)", Electrode_Positions[60].z_m, 187.25),
+        Ini_Case("Electrodes remote A", "x (m)", Electrode_Remote_A.x_m, -400.0),
+        Ini_Case("Electrodes remote A", "used", Electrode_Remote_A.used, true),
+        Ini_Case("Electrodes remote A", "num", Electrode_Remote_A_num, 61),
+        Ini_Case("Electrodes remote B", "y (m)", Electrode_Remote_B.y_m, 250.5),
+        Ini_Case("Electrodes remote B", "used", Electrode_Remote_B.used, true),
+        Ini_Case("Electrodes remote B", "num", Electrode_Remote_B_num, 0),
+        Ini_Case("Electrodes remote M", "z (m)", Electrode_Remote_M.z_m, -3.0),
+        Ini_Case("Electrodes remote M", "used", Electrode_Remote_M.used, true),
+        Ini_Case("Electrodes remote M", "num", Electrode_Remote_M_num, 7),
+        Ini_Case("Electrodes remote N", "x (m)", Electrode_Remote_N.x_m, 1000.0),
+        Ini_Case("Electrodes remote N", "used", Electrode_Remote_N.used, true),
+        Ini_Case("Electrodes remote N", "num", Electrode_Remote_N_num, 62),
+        Ini_Case("Program options", "GeoFactor save exact", Options_GeoFactor_save_exact, true),
+    };
+    return cases;
+}
+
+// Each key in a file of its own: write, back to the start values, read, compare.
+class ProfileFileKey : public ProfileSettingsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ProfileFileKey, ComesBack) {
+    const Key_Case& c = File_Cases()[GetParam()];
+    SCOPED_TRACE(c.key);
+    c.set();
+    Write_File();
+    EXPECT_TRUE(Has_Key_Line(File_Lines(file), c.key));
+    Start_Values();
+    ASSERT_FALSE(c.is_set());
+    Read_File();
+    EXPECT_TRUE(c.is_set());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDataFileKey, ProfileFileKey, ::testing::Range(size_t(0), File_Cases().size()),
+                         [](const auto& info) { return Case_Name(info.param, File_Cases()[info.param]); });
 
 TEST_F(ProfileSettingsTest, SectionsComeInTheirOrderWithTheTypeLines) {
     Electrode_MeasurementType = 1;
@@ -312,99 +415,24 @@ TEST_F(ProfileSettingsTest, ReadingRefillsTheProfileWindowAndCallsTheGpsBlock) {
     EXPECT_EQ(calls, (std::vector<std::string>{"gps 0", "gps 1", "form"}));
 }
 
-TEST_F(ProfileSettingsTest, EveryIniKeyComesBack) {
-    const std::vector<Key_Case> cases = {
-        Ini_Case("Profile", "Name", Profile_Name, std::string("Dam crest")),
-        Ini_Case("Profile", "Direction", Profile_Direction, std::string("W-E")),
-        Ini_Case("Profile", "User", Profile_User, std::string("Crew A")),
-        Ini_Case("Profile", "Comment", Profile_Comment, std::string("after rain")),
-        Ini_Case("Profile", "Data folder", ProgrammPfadDaten, std::string("/data/dam/")),
-        Ini_Case("Configuration", "Profiling or Mapping", Profiling_or_Mapping, uint8_t(1)),
-        Ini_Case("Configuration", "Level 1st", Electrode_Level_1st, 3),
-        Ini_Case("Configuration", "Level last", Electrode_Level_last, 8),
-        Ini_Case("Configuration", "Level 102 1st", Electrode_Level102_1st, 2),
-        Ini_Case("Configuration", "Level 102 last", Electrode_Level102_last, 5),
-        Ini_Case("Configuration", "SP type", Electrode_SP_type, -1),
-        Ini_Case("Configuration", "Dip factor 1st", Electrode_DipoleFactor_1st, 2),
-        Ini_Case("Configuration", "Dip factor last", Electrode_DipoleFactor_last, 5),
-        Ini_Case("Configuration", "FRG step", Electrode_FRG_sStep, 6),
-        Ini_Case("Configuration", "FRG Kmax (m)", Electrode_FRG_KMax, 7000.5f),
-        Ini_Case("Configuration", "FRG NM_A_B", Electrode_FRG_NM_A_B, false),
-        Ini_Case("Configuration", "FRG A_MN_B", Electrode_FRG_A_MN_B, false),
-        Ini_Case("Configuration", "FRG A_B_NM", Electrode_FRG_A_B_NM, false),
-        Ini_Case("Configuration", "Type", Electrode_MeasurementType, 9),
-        Ini_Case("Configuration", "Spread Type", Electrode_DipDip_SpreadType, 2),
-        Ini_Case("Configuration", "Spread Direction", Electrode_SpreadDirection, 3),
-        Ini_Case("Configuration", "Sort by", Electrode_mDataSortBy, 5),
-        Ini_Case("Configuration", "Sort increasing", Electrode_mDataSortInc, false),
-        Ini_Case("Configuration", "Pseudodepth confine", mData_ary_resort_reduce_to, true),
-        Ini_Case("Configuration", "Pseudodepth min (m)", mData_ary_resort_reduce_z_min, 2.5f),
-        Ini_Case("Configuration", "Pseudodepth max (m)", mData_ary_resort_reduce_z_max, 30.25f),
-        Ini_Case("Configuration", "Pseudodepth between min and max", mData_ary_resort_reduce_inside, true),
-        Ini_Case("Configuration", "Pseudodepth reduction to (%)", mData_ary_resort_reduce_percent, 25),
-        Ini_Case("Electrodes", "Start num", Electrode_num_start, -20),
-        Ini_Case("Electrodes", "Start (m)", Electrode_start_m, -100.5f),
-        Ini_Case("Electrodes", "Separation (m)", Electrode_m, 1.25f),
-        Ini_Case("Electrodes", "1st num", Electrode_num_1st, 3),
-        Ini_Case("Electrodes", "1st (m)", Electrode_1st_m, 4.5f),
-        Ini_Case("Electrodes", "Last num", Electrode_num_last, 72),
-        Ini_Case("Electrodes", "Roll on", electrode_rollon, true),
-        Ini_Case("Electrodes", "Roll back", electrode_rollback, true),
-        Ini_Case("Electrodes", "Roll on 1st", Electrode_num_1stRollOn, 21),
-        Ini_Case("Mapping", "Start X (m)", Electrode_Positions[1].x_m, 350.5),
-        Ini_Case("Mapping", "Start Y (m)", Electrode_Positions[1].y_m, -12.25),
-        Ini_Case("Mapping", "Start Z (m)", Electrode_Positions[1].z_m, 99.0),
-        Ini_Case("Mapping", "Grid Size x", mGrid.xsize, 9),
-        Ini_Case("Mapping", "Grid Size y", mGrid.ysize, 4),
-        Ini_Case("Mapping", "Grid spacing x (m)", mGrid.xspacing_m, 2.5f),
-        Ini_Case("Mapping", "Grid spacing y (m)", mGrid.yspacing_m, 10.0f),
-        Ini_Case("Mapping", "Loops", mGrid.Loops, false),
-        Ini_Case("Mapping", "List", mGrid.List, true),
-        Ini_Case("Mapping", "L", mGrid.L, true),
-        Ini_Case("Mapping", "U", mGrid.U, true),
-        Ini_Case("Mapping", "R", mGrid.R, true),
-        Ini_Case("Mapping", "C", mGrid.C, true),
-        Ini_Case("Mapping", "x0y0", mGrid.x0y0, false),
-        Ini_Case("Mapping", "Measurement type", mGrid.MeasurementType, 0),
-        Ini_Case("Mapping", "Spread type", mGrid.SpreadType, 3),
-        Ini_Case("Mapping", "Level 1st", mGrid.Level_1st, 2),
-        Ini_Case("Mapping", "Level last", mGrid.Level_last, 6),
-        Ini_Case("Electrode positions profiling", "Start X (m)", Electrode_Positions[1].x_m, -75.25),
-        Ini_Case("Electrode positions profiling", "Start Y (m)", Electrode_Positions[1].y_m, 8.5),
-        Ini_Case("Electrode positions profiling", "Start Z (m)", Electrode_Positions[1].z_m, 201.0),
-        Ini_Case("Electrode positions profiling", "Direction", Profiling_Direction, 4),
-        Ini_Case("Electrode positions profiling", "End X (m)", Electrode_Positions[60].x_m, 410.5),
-        Ini_Case("Electrode positions profiling", "End Y (m)", Electrode_Positions[60].y_m, 33.0),
-        Ini_Case("Electrode positions profiling", "End Z (m)", Electrode_Positions[60].z_m, 187.25),
-        Ini_Case("Electrodes remote A", "x (m)", Electrode_Remote_A.x_m, -400.0),
-        Ini_Case("Electrodes remote A", "used", Electrode_Remote_A.used, true),
-        Ini_Case("Electrodes remote A", "num", Electrode_Remote_A_num, 61),
-        Ini_Case("Electrodes remote B", "y (m)", Electrode_Remote_B.y_m, 250.5),
-        Ini_Case("Electrodes remote B", "used", Electrode_Remote_B.used, true),
-        Ini_Case("Electrodes remote B", "num", Electrode_Remote_B_num, 0),
-        Ini_Case("Electrodes remote M", "z (m)", Electrode_Remote_M.z_m, -3.0),
-        Ini_Case("Electrodes remote M", "used", Electrode_Remote_M.used, true),
-        Ini_Case("Electrodes remote M", "num", Electrode_Remote_M_num, 7),
-        Ini_Case("Electrodes remote N", "x (m)", Electrode_Remote_N.x_m, 1000.0),
-        Ini_Case("Electrodes remote N", "used", Electrode_Remote_N.used, true),
-        Ini_Case("Electrodes remote N", "num", Electrode_Remote_N_num, 62),
-        Ini_Case("Program options", "GeoFactor save exact", Options_GeoFactor_save_exact, true),
-    };
-    for (const Key_Case& c : cases) {
-        SCOPED_TRACE(c.section + " / " + c.key);
-        std::filesystem::remove(ProgrammPfadIniName);
-        Start_Values();
-        c.set();
-        Ini_read = 0;
-        Setup_Electrodes_Profile_Readwrite_INI();
-        EXPECT_NE(Ini_Read_String(c.section, c.key, "<absent>"), "<absent>");
-        Start_Values();
-        ASSERT_FALSE(c.is_set());
-        Ini_read = 1;
-        Setup_Electrodes_Profile_Readwrite_INI();
-        EXPECT_TRUE(c.is_set());
-    }
+class ProfileIniKey : public ProfileSettingsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ProfileIniKey, ComesBack) {
+    const Key_Case& c = Ini_Cases()[GetParam()];
+    SCOPED_TRACE(c.section + " / " + c.key);
+    c.set();
+    Ini_read = 0;
+    Setup_Electrodes_Profile_Readwrite_INI();
+    EXPECT_NE(Ini_Read_String(c.section, c.key, "<absent>"), "<absent>");
+    Start_Values();
+    ASSERT_FALSE(c.is_set());
+    Ini_read = 1;
+    Setup_Electrodes_Profile_Readwrite_INI();
+    EXPECT_TRUE(c.is_set());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryIniKey, ProfileIniKey, ::testing::Range(size_t(0), Ini_Cases().size()),
+                         [](const auto& info) { return Case_Name(info.param, Ini_Cases()[info.param]); });
 
 TEST_F(ProfileSettingsTest, IniElectrodeNumbersBelowTheTableAreRaised) {
     Ini_Write_Integer("Electrodes", "Start num", -5000);
