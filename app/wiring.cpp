@@ -3,6 +3,8 @@
 #include "model/mdata.h"
 #include "model/setup_electrodes_cables.h"
 #include "model/mdata_reciprocal.h"
+#include "model/mdata_summary.h"
+#include "survey/form_mdatashowoverview.h"
 #include "survey/setup_electrodes_cables_checks.h"
 
 void Velmora_Wiring() {
@@ -10,4 +12,6 @@ void Velmora_Wiring() {
     mData_reciprocal_reset_hook = mData_reciprocal_reset;
     // Reading a file's cable section sets the address length the cables need.
     eCable_File_Read_Address_Mode_hook = eCable_Address_Mode_after_File_Read;
+    // The coincident-point statistics read their columns from the overview table.
+    mData_Overview_Cell_hook = mDataShowOverview_Cell;
 }

@@ -11,6 +11,8 @@ struct DevSettings_Type {
     // Several values at one pseudo-section position: 0 min, 1 mean, 2 max, 3 default (the options
     // window's choice of the same name sets it).
     int32_t RadioGroup_pSection_InCaseOf = 3;
+    // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
+    int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
 
 extern DevSettings_Type DevSettings;

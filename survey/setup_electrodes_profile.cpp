@@ -8,10 +8,10 @@
 #include "core/tools.h"
 #include "core/tools_fileio.h"
 #include "model/electrode_positions.h"
+#include "model/gps_movingarray.h"
 #include "model/mgrid.h"
 #include "model/mgrid_layout.h"
 
-void (*Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook)(int mode) = nullptr;
 void (*Setup_Electrodes_Profile_GPS_Readwrite_INI_hook)() = nullptr;
 void (*Setup_Electrodes_Profile_Settings_to_Form_hook)() = nullptr;
 std::string Profile_Data_Folder_of_File;
@@ -284,8 +284,10 @@ void Setup_Electrodes_Profile_Readwrite_To_File(int mode) {
     Section_Mapping(mode);
     Section_Electrode_Positions(mode);
     Section_Remote_Electrodes(mode);
-    if (Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook) Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook(mode);
-    if (mode == 1 && Setup_Electrodes_Profile_Settings_to_Form_hook) Setup_Electrodes_Profile_Settings_to_Form_hook();
+    if (mode == 1) {
+        GPS_Readwrite_To_File(1);
+        if (Setup_Electrodes_Profile_Settings_to_Form_hook) Setup_Electrodes_Profile_Settings_to_Form_hook();
+    }
 }
 
 void Setup_Electrodes_Profile_Readwrite_INI() {

@@ -8,10 +8,11 @@
 #include <vector>
 
 // The data-file sections "Profile and data file settings", "Profiling settings", "Mapping settings",
-// "Electrode positions", "Remote electrode positions" and, through the GPS hook, "Moving array
-// settings", in this order; mode 0 writes them at the end of the open file, mode 1 reads them from the
-// open file, any other mode does nothing. Reading places the mapping grid's electrodes (mapping mode),
-// takes the positions with their locks and borehole numbers, and refills the profile window.
+// "Electrode positions" and "Remote electrode positions", in this order; mode 0 writes them at the end of
+// the open file, mode 1 reads them from the open file, any other mode does nothing. The writer leaves the
+// block "Moving array settings" that follows them to its own entry of the data-file writer's table;
+// reading reads it too (GPS_Readwrite_To_File). Reading places the mapping grid's electrodes (mapping
+// mode), takes the positions with their locks and borehole numbers, and refills the profile window.
 void Setup_Electrodes_Profile_Readwrite_To_File(int mode);
 // The "Data folder" key of the last data file read. A folder named inside a file never becomes the data
 // folder (ProgrammPfadDaten), so no later automatic write lands where a file, not the user, chose.
@@ -28,9 +29,6 @@ std::string Profile_MeasurementType_Description(int32_t type);
 std::vector<std::string> Profile_Mapping_MeasurementType_Description(int32_t type);
 
 // Hooks; nullptr = nothing happens.
-// GPS_Readwrite_To_File(mode) of the moving-electrode settings: the block "Moving array settings" that
-// ends the profile sections (set by the GPS unit).
-extern void (*Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook)(int mode);
 // GPS_Readwrite_INI of the GPS unit: its INI sections, after the profile keys, same direction.
 extern void (*Setup_Electrodes_Profile_GPS_Readwrite_INI_hook)();
 // Profile_Settings_to_Form without defaults: the profile window is refilled from the settings after

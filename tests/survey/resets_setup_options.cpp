@@ -20,7 +20,6 @@ void Reset_Options_And_Hooks() {
     Setup_Options_Profile_Window_Modal_hook = nullptr;
     Setup_Options_mParameters_Window_Modal_hook = nullptr;
     Setup_Options_Test_Window_Show_hook = nullptr;
-    Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook = nullptr;
     Setup_Electrodes_Profile_GPS_Readwrite_INI_hook = nullptr;
     Setup_Electrodes_Profile_Settings_to_Form_hook = nullptr;
     Profile_Data_Folder_of_File.clear();

@@ -11,6 +11,7 @@
 #include "core/ini.h"
 #include "core/tools_fileio.h"
 #include "model/electrode_positions.h"
+#include "model/gps_movingarray.h"
 #include "model/mgrid.h"
 #include "platform/text_codec.h"
 #include "survey/setup_electrodes_profile.h"
@@ -77,11 +78,13 @@ protected:
         ProgrammPfadIniName = dir.filePath("Velmora.INI").toStdString();
         Start_Values();
     }
+    void TearDown() override { GPS_MovingArray_Default(GPS_MovingArray); }
 
     // What a freshly started program holds.
     void Start_Values() {
         const std::string ini = ProgrammPfadIniName;
         Profile_Data_Folder_of_File.clear();
+        GPS_MovingArray_Default(GPS_MovingArray);
         ConstVar_Reset();
         ProgrammPfadIniName = ini;
         ProfileFixture::SetUp();
@@ -401,18 +404,26 @@ TEST_F(ProfileSettingsTest, PositionKeysOfOlderFilesAndTheirTypes) {
     EXPECT_FALSE(Electrodes_Equidistant);
 }
 
-TEST_F(ProfileSettingsTest, ReadingRefillsTheProfileWindowAndCallsTheGpsBlock) {
-    static std::vector<std::string> calls;
-    calls.clear();
-    Setup_Electrodes_Profile_GPS_Readwrite_To_File_hook = [](int mode) {
-        calls.push_back("gps " + std::to_string(mode));
-        if (mode == 0) FileIO_write_Section_Header("Moving array settings");
-    };
-    Setup_Electrodes_Profile_Settings_to_Form_hook = [] { calls.push_back("form"); };
+TEST_F(ProfileSettingsTest, TheMovingArrayBlockIsWrittenByItsOwnEntryAndReadWithTheProfile) {
+    static int refills = 0;
+    refills = 0;
+    Setup_Electrodes_Profile_Settings_to_Form_hook = [] { ++refills; };
+    GPS_MovingArray.used = true;
+    GPS_MovingArray.SaveFilenameAll = "combined.tx0";
     Write_File();
-    EXPECT_EQ(File_Lines(file).back().rfind("* Moving array settings ", 0), 0u);
+    for (const std::string& l : File_Lines(file)) EXPECT_EQ(l.find("Moving array settings"), std::string::npos) << l;
+    // The data-file writer puts the block right after the profile sections.
+    bool ok = false;
+    FileIO_open(0, true, file, ok);
+    Setup_Electrodes_Profile_Readwrite_To_File(0);
+    GPS_Readwrite_To_File(0);
+    FileIO_close();
+    GPS_MovingArray_Default(GPS_MovingArray);
+    EXPECT_EQ(refills, 0);
     Read_File();
-    EXPECT_EQ(calls, (std::vector<std::string>{"gps 0", "gps 1", "form"}));
+    EXPECT_TRUE(GPS_MovingArray.used);
+    EXPECT_EQ(GPS_MovingArray.SaveFilenameAll, "combined.tx0");
+    EXPECT_EQ(refills, 1);
 }
 
 class ProfileIniKey : public ProfileSettingsTest, public ::testing::WithParamInterface<size_t> {};
