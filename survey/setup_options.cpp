@@ -16,6 +16,7 @@
 #include "model/mparameter.h"
 #include "platform/text_codec.h"
 #include "survey/form_setup_electrodes_cables.h"
+#include "survey/mdatashowreadwrite.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,6 @@ Setup_Options_Form_State Setup_Options_Form;
 void (*Setup_Options_Backup_Menu_Enable_hook)(bool enabled) = nullptr;
 void (*Setup_Options_Main_Layout_hook)() = nullptr;
 void (*Setup_Options_Show_Status_Panel_hook)(bool hide_first) = nullptr;
-void (*Setup_Options_Refresh_Grids_hook)() = nullptr;
 void (*Setup_Options_pSection_Draw_All_hook)() = nullptr;
 void (*Setup_Options_Main_Redraw_hook)() = nullptr;
 void (*Setup_Options_File_Exit_hook)() = nullptr;
@@ -327,7 +327,7 @@ void Options_Play_Measurement_Sound() {
 
 void Setup_Options_Show_XYZ(bool on) {
     Programm_mData_ary_mitXYZ = on;
-    Call(Setup_Options_Refresh_Grids_hook);
+    mDataShow_Refresh_Grids(true, 0);
 }
 
 void Setup_Options_InCaseOf(int32_t item) {
@@ -389,7 +389,7 @@ void Setup_Options_MGA_FRG_Recalculate() {
             mData_ary[i] = mData;
         }
     }
-    Call(Setup_Options_Refresh_Grids_hook);
+    mDataShow_Refresh_Grids(true, 0);
     Call(Setup_Options_Main_Redraw_hook);
 }
 

@@ -125,8 +125,6 @@ extern void (*Setup_Options_Backup_Menu_Enable_hook)(bool enabled);
 extern void (*Setup_Options_Main_Layout_hook)();
 // _Form_main_Show_Status_Panel(hide first) of the status panel.
 extern void (*Setup_Options_Show_Status_Panel_hook)(bool hide_first);
-// mDataShow_Refresh_Grids of the data tables.
-extern void (*Setup_Options_Refresh_Grids_hook)();
 // Both pseudo sections drawn again (pseudo-section display).
 extern void (*Setup_Options_pSection_Draw_All_hook)();
 // The main window redrawn after the geometry changed.

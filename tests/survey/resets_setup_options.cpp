@@ -11,7 +11,6 @@ void Reset_Options_And_Hooks() {
     Setup_Options_Backup_Menu_Enable_hook = nullptr;
     Setup_Options_Main_Layout_hook = nullptr;
     Setup_Options_Show_Status_Panel_hook = nullptr;
-    Setup_Options_Refresh_Grids_hook = nullptr;
     Setup_Options_pSection_Draw_All_hook = nullptr;
     Setup_Options_Main_Redraw_hook = nullptr;
     Setup_Options_File_Exit_hook = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/text_codec.h"
 #include "survey/form_setup_options.h"
 #include "survey/form_setup_options_mga_frg.h"
+#include "survey/mdatashowreadwrite.h"
 #include "survey/setup_options.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -70,7 +71,6 @@ protected:
         Setup_Options_Backup_Menu_Enable_hook = [](bool on) { Calls.push_back(on ? "backup menu on" : "backup menu off"); };
         Setup_Options_Main_Layout_hook = [] { Calls.push_back("layout"); };
         Setup_Options_Show_Status_Panel_hook = [](bool hide) { Calls.push_back(hide ? "status hidden first" : "status"); };
-        Setup_Options_Refresh_Grids_hook = [] { Calls.push_back("grids"); };
         Setup_Options_pSection_Draw_All_hook = [] { Calls.push_back("sections"); };
         Setup_Options_Main_Redraw_hook = [] { Calls.push_back("redraw"); };
         Setup_Options_File_Exit_hook = [] { Calls.push_back("exit"); };
@@ -381,8 +381,10 @@ TEST_F(OptionsWindowTest, GettingStarted) {
 TEST_F(OptionsWindowTest, DisplaySwitchesActAtOnce) {
     T_Form_Setup_Options w;
     w.Show_Page(T_Form_Setup_Options::Page_Display);
+    mDataShow_Grids_Reset();
     w.CheckBox_Programm_mData_ary_mitXYZ->click();
     EXPECT_FALSE(Programm_mData_ary_mitXYZ);
+    EXPECT_EQ(mDataShow_Main_Grid.ColWidths.at(18), 0);
     w.CheckBox_ProgrammShowGPS->click();
     EXPECT_TRUE(ProgrammShowGPS);
     w.CheckBox_ProgrammShowStatusRechts->click();
@@ -396,7 +398,7 @@ TEST_F(OptionsWindowTest, DisplaySwitchesActAtOnce) {
     EXPECT_FALSE(FarbenStufenlos);
     w.RadioGroup_Electrode_pZ_Type.items[1]->click();
     EXPECT_EQ(Electrode_pZ_Type, 1);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"grids", "sections"}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"sections"});
     // The window shows the options' start: the choice among values mirrors the developer window's twin.
     DevSettings.RadioGroup_pSection_InCaseOf = 3;
     w.Settings_to_Form();
@@ -460,7 +462,7 @@ TEST_F(OptionsWindowTest, MgaFrgWindow) {
     EXPECT_TRUE(Electrode_FRG_pZ_fac_MGA);
     EXPECT_FALSE(Electrode_FRG_pZ_fac_original);
     m.Button_recalculate->click();
-    EXPECT_EQ(Calls, (std::vector<std::string>{"grids", "redraw"}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"redraw"});
     m.Button_close->click();
     EXPECT_FALSE(m.isVisible());
     // The options window shows the FRG factor chosen there.

@@ -13,6 +13,7 @@
 #include "model/geofactor.h"
 #include "model/mdata.h"
 #include "platform/text_codec.h"
+#include "survey/mdatashowreadwrite.h"
 #include "survey/setup_options.h"
 #include "tests/model/test_generators_fixture.h"
 #include "tests/support/scripted_boxes.h"
@@ -318,8 +319,8 @@ TEST_F(OptionsTest, MgaAndFrgRulesAndTheRecalculation) {
     EXPECT_TRUE(Electrode_FRG_pZ_fac_DipDip);
     EXPECT_EQ(mData_ary[1].pZ_m, z_original);  // only "recalculate" changes the list
 
-    Setup_Options_Refresh_Grids_hook = [] { Calls.push_back("grids"); };
     Setup_Options_Main_Redraw_hook = [] { Calls.push_back("redraw"); };
+    mDataShow_Grids_Reset();
     Setup_Options_MGA_FRG_Recalculate();
     EXPECT_NEAR(mData_ary[1].pZ_m, z_original * 0.235 / 0.333, 0.01);
     // The data point moves from the MN midpoint halfway towards the AB midpoint.
@@ -327,7 +328,8 @@ TEST_F(OptionsTest, MgaAndFrgRulesAndTheRecalculation) {
     EXPECT_NEAR(mData_ary[1].mData_Position.x_m, (x_original + x_AB) / 2, 0.001);
     EXPECT_EQ(mData_ary[2].A, 1);
     EXPECT_EQ(mData_ary[2].M, 20);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"grids", "redraw"}));
+    EXPECT_EQ(mDataShow_Main_Grid.Rows_Written, 2);  // the tables show the new values
+    EXPECT_EQ(Calls, std::vector<std::string>{"redraw"});
 
     Setup_Options_MGA_FRG_Set(0, 0, 0, 1);
     EXPECT_TRUE(Electrode_MGA_x_is_midpoint_MN && Electrode_MGA_pZ_fac_original && Electrode_FRG_pZ_fac_MGA);
@@ -335,15 +337,18 @@ TEST_F(OptionsTest, MgaAndFrgRulesAndTheRecalculation) {
 }
 
 TEST_F(OptionsTest, DisplaySwitchesActAtOnce) {
-    Setup_Options_Refresh_Grids_hook = [] { Calls.push_back("grids"); };
     Setup_Options_pSection_Draw_All_hook = [] { Calls.push_back("sections"); };
+    mDataShow_Grids_Reset();
     Setup_Options_Show_XYZ(false);
     EXPECT_FALSE(Programm_mData_ary_mitXYZ);
+    EXPECT_EQ(mDataShow_Main_Grid.ColWidths.at(18), 0);  // the table is rebuilt without X, Y, Z
+    Setup_Options_Show_XYZ(true);
+    EXPECT_GT(mDataShow_Main_Grid.ColWidths.at(18), 0);
     Setup_Options_InCaseOf(0);
     EXPECT_EQ(DevSettings.RadioGroup_pSection_InCaseOf, 0);
     Setup_Options_pZ_Type(1);
     EXPECT_EQ(Electrode_pZ_Type, 1);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"grids", "sections"}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"sections"});
 }
 
 }  // namespace
