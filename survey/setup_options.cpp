@@ -24,8 +24,6 @@ int32_t pSection_Farbskala = 1;
 bool FarbenStufenlos = true;
 bool pSection_show_OnMouseMoveOK = true;
 bool Options_Restart_pending = false;
-const char* const Options_Test_PassPhrase_Default = "velmora-service";
-std::string Options_Test_PassPhrase = Options_Test_PassPhrase_Default;
 Setup_Options_Form_State Setup_Options_Form;
 
 void (*Setup_Options_Backup_Menu_Enable_hook)(bool enabled) = nullptr;
@@ -398,7 +396,6 @@ void Setup_Options_Reset_State() {
     FarbenStufenlos = true;
     pSection_show_OnMouseMoveOK = true;
     Options_Restart_pending = false;
-    Options_Test_PassPhrase = Options_Test_PassPhrase_Default;
     Setup_Options_Form = Setup_Options_Form_State{};
     Options_Sound_Output = Beep_Sound_Output;
 }

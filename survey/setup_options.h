@@ -22,8 +22,6 @@ extern bool Options_Restart_pending;
 
 // The pass phrase of the hidden test entry (the same one the driver's expert mode asks for). Compared
 // exactly; never logged or shown.
-extern std::string Options_Test_PassPhrase;
-extern const char* const Options_Test_PassPhrase_Default;
 bool Options_Test_PassPhrase_Matches(const std::string& typed);
 
 // The CSV delimiters of the options list: semicolon, comma, blank, tab.
