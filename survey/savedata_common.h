@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/electrode_position_type.h"
 
@@ -25,7 +26,8 @@ private:
     std::string text_;  // UTF-8, lines ended by CR LF
 };
 
-// Right-aligned fixed-point text of the given width and decimals with a point as separator.
+// Right-aligned fixed-point text of the given width and decimals with a point as separator; a missing value
+// (also as a single holds it) is written as -999.999 with the decimals asked for.
 std::string Export_Real(double x, int width, int decimals);
 // As Export_Real without its leading blanks.
 std::string Export_Real_Trim(double x, int width, int decimals);
