@@ -13,6 +13,14 @@ struct DevSettings_Type {
     int32_t RadioGroup2 = 2;
     bool CheckBox_ohne_K_groesser = false;  // "ohne K_m > als ...": drop points with K above the limit
     int32_t SpinEdit_ohne_K_groesse = 0;    // that limit in m
+    // Columns of the ZOND export: "mit y", "mit z", "mit phi", "mit Topo" (mapping data always take y).
+    bool CheckBox_ZOND_y = false;
+    bool CheckBox_ZOND_z = false;
+    bool CheckBox_ZOND_phi = false;
+    bool CheckBox_ZOND_Topo = true;
+    // Several values at one pseudo-section position: 0 min, 1 mean, 2 max, 3 default (the options
+    // window's choice of the same name sets it).
+    int32_t RadioGroup_pSection_InCaseOf = 3;
     // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
     int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
