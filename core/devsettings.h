@@ -8,6 +8,17 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // The current control stops with a message box at every pass and round ("MeasureU_mean_switch_Sender
+    // .. stepwise").
+    bool CheckBox1 = false;
+    // The run searches coincident points after every measurement.
+    bool CheckBox_mData_ary_set_i2_suche_min_mean_max = false;
+    // Reaction to low instrument power.
+    bool CheckBox5 = false;  // "Sender definiert ausschalten"
+    bool CheckBox3 = true;   // "auf kleinsten Strom gehen"
+    bool CheckBox2 = true;   // "mit Sender wieder einschalten"
+    bool CheckBox4 = false;  // "warten (ms)"
+    int32_t SpinEdit4 = 2000;
 };
 
 extern DevSettings_Type DevSettings;
