@@ -136,6 +136,7 @@ void Show_Progress(int32_t num, int32_t stop, int32_t measured) {
     std::string end;
     Measure_Remaining_Time_Text(end, rest);
     const int64_t r = int64_t(std::nearbyint(rest));
+    v.Label_Measurement_Visible = true;
     v.Label_Measurement = rest > 60 ? std::to_string(r / 60) + " min " + std::to_string(r % 60) + " s " + end
                                     : std::to_string(r) + " s " + end;
     v.CWSlide_mData_n_Mean = 0;

@@ -155,18 +155,23 @@ private:
         const double now = Real_ms();
         clock_.Advance_ms(now - last_);
         last_ = now;
-        if (emu_) {
-            while (emu_->Wait_Received(received_ + 1, 0)) ++received_, moved_ = now;
-            while (emu_->Wait_Sent(sent_ + 1, 0)) ++sent_, moved_ = now;
+        // The emulator's record is looked at once per millisecond at most.
+        if (emu_ && now - looked_ >= 1.0) {
+            looked_ = now;
+            if (emu_->Wait_Received(received_ + 1, 0)) received_ = emu_->Received().size(), moved_ = now;
+            if (emu_->Wait_Sent(sent_ + 1, 0)) sent_ = emu_->Sent().size(), moved_ = now;
         }
-        if (!in_export_ || waiting_export_ || silent_ || now - moved_ > patience_ms_) clock_.Advance_ms(10.0);
+        if (silent_)
+            clock_.Advance_ms(50.0);
+        else if (!in_export_ || waiting_export_ || now - moved_ > patience_ms_)
+            clock_.Advance_ms(10.0);
     }
 
     platform::VirtualClock clock_{0.0};
     double patience_ms_;
     double last_ = 0;
     bool in_export_ = false, waiting_export_ = false, silent_ = false;
-    double moved_ = 0;
+    double moved_ = 0, looked_ = 0;
     emulator::Instrument_Emulator* emu_ = nullptr;
     size_t received_ = 0, sent_ = 0;
     std::map<std::string, int> calls_;

@@ -158,6 +158,9 @@ TEST_F(EmulatorRun, FaultsAreCountedAndNoReadingLandsOnAnotherPoint) {
     EXPECT_NE(std::find(ErrorMessages_Lines.begin(), ErrorMessages_Lines.end(), "41 : communication timeout"),
               ErrorMessages_Lines.end());
     EXPECT_FALSE(run.emu->State().transmitter_on);
+    // A status poll while the cable was out tried to reconnect.
+    EXPECT_GE(clock.Calls("Device_Close"), 1);
+    EXPECT_GE(clock.Calls("Device_Open"), 2);
 }
 
 }  // namespace
