@@ -1,5 +1,6 @@
 // Program-wide settings, display switches and mode flags (Unit_ConstVar). Every unit reads and writes them
-// by name; ConstVar_Reset restores every start value (program start, and tests).
+// by name. Each starts with its value from the one list in constvar.cpp, which both defines it and feeds
+// ConstVar_Reset, so the reset restores every start value (tests call it before each test).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -36,6 +37,10 @@ extern std::string Profile_Name;
 extern std::string Profile_Direction;
 extern std::string Profile_User;
 extern std::string Profile_Comment;
+// The pass phrase of the manufacturer's test entries (options window, the driver's expert mode). Compared,
+// never shown, logged or stored.
+extern const char* const Options_Test_PassPhrase_Default;
+extern std::string Options_Test_PassPhrase;
 
 // Main window and display
 extern bool MainForm_maximized;
@@ -136,5 +141,5 @@ extern char Options_CSV_delimiter;
 // The log and list name of an array type code ("Wenner", "Dipole-Dipole", ...); empty for an unknown code.
 std::string Electrode_MeasurementType_Name(int32_t code);
 
-// Restores every variable of this unit to its start value.
+// Restores every setting of this unit to its start value.
 void ConstVar_Reset();

@@ -95,9 +95,9 @@ bool Find_Key(const Profile& p, size_t head, size_t end, const std::string& key,
 // false: the file exists but cannot be read (so it must not be overwritten).
 bool Load(const std::string& path, Profile& p) {
     std::error_code ec;
-    if (!fs::exists(path, ec)) return true;
+    if (fs::status(path, ec).type() == fs::file_type::not_found) return true;
     std::string bytes;
-    if (!platform::Read_File_Bytes(path, bytes)) return false;
+    if (ec || !platform::Read_File_Bytes(path, bytes)) return false;
     p.lines = platform::Split_Lines(platform::Cp1252_to_Utf8(bytes));
     return true;
 }
@@ -198,6 +198,7 @@ std::string Ini_Path() { return GetFolderAR("Velmora") + "Velmora.INI"; }
 void Ini_Init() {
     const std::string folder = GetFolderAR("Velmora");
     ProgrammPfadIniName = Ini_Path();
+    Programm_BackupData_Name = folder + "Velmora_data_tx0.bak";
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);

@@ -22,7 +22,8 @@ public:
     explicit IniFile(std::string path) : path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
 
-    // false when the file, section or key is missing; the value has its surrounding blanks dropped.
+    // false when the file, section or key is missing or the file cannot be read; the value has its
+    // surrounding blanks dropped.
     bool Read(const std::string& section, const std::string& key, std::string& value) const;
     // Throw Ini_Error when the file cannot be written.
     void Write(const std::string& section, const std::string& key, const std::string& value) const;
@@ -39,12 +40,14 @@ extern std::string Ini_Old_Drive_Root;
 // Velmora.INI in the application-data folder's Velmora folder: the one place that composes the path.
 std::string Ini_Path();
 
-// Sets ProgrammPfadIniName, creates the Velmora folder (throws Ini_Error when it cannot) and moves older
-// INI files (drive root, then program folder) over the new one.
+// Sets ProgrammPfadIniName and, beside it, Programm_BackupData_Name ("Velmora_data_tx0.bak"), creates the
+// Velmora folder (throws Ini_Error when it cannot) and moves older INI files (drive root, then program
+// folder) over the new one.
 void Ini_Init();
 
 // One key of ProgrammPfadIniName (Ini_Path() when it is not set yet), whatever Ini_read says. A missing
-// key, or a file that cannot be read, gives the default; a real's default goes through its text form.
+// key, or a file that cannot be read (a folder of that name, say), gives the default; reads never throw.
+// A real's default goes through its text form.
 int32_t Ini_Read_Integer(const std::string& section, const std::string& key, int32_t def);
 bool Ini_Read_Boolean(const std::string& section, const std::string& key, bool def);
 double Ini_Read_Real(const std::string& section, const std::string& key, int width, int decimals, double def);

@@ -52,6 +52,11 @@ BoxAnswer Show_Real(const BoxRequest& r) {
     return a;
 }
 
+MessageResponder* Responder() {
+    if (g_responder) return g_responder;
+    return static_cast<MessageResponder*>(g_shared.Get());
+}
+
 }  // namespace
 
 const char* BoxKind_Name(BoxKind kind) {
@@ -66,11 +71,6 @@ const char* BoxKind_Name(BoxKind kind) {
         case BoxKind::Dialog: return "Dialog";
     }
     return "?";
-}
-
-MessageResponder* Responder() {
-    if (g_responder) return g_responder;
-    return static_cast<MessageResponder*>(g_shared.Get());
 }
 
 void Message_Service_Install(MessageResponder* responder) {

@@ -22,8 +22,20 @@ using namespace comm_bits;
 
 namespace {
 
-constexpr uint32_t kRates[] = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
-                               19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr size_t kBaud_Count = std::size(ComX_Baud_Table);
+
+constexpr bool Baud_Table_In_Order() {
+    for (size_t i = 0; i < kBaud_Count; ++i)
+        if (ComX_Baud_Table[i].code != TBaudRate(i)) return false;
+    return kBaud_Count == size_t(cbr256000) + 1;
+}
+static_assert(Baud_Table_In_Order(), "the table holds every code at its ordinal");
+
+constexpr uint32_t Rate_of_Text(const char* text) {
+    uint32_t rate = 0;
+    for (; *text; ++text) rate = rate * 10 + uint32_t(*text - '0');
+    return rate;
+}
 enum Message_Kind { kCommEvent = 0, kCharReceived = 1, kCommError = 2 };
 constexpr int kWriteTimeout_ms = 1000;
 
@@ -66,12 +78,12 @@ std::string TComm_Port_Device(int port) {
 
 uint32_t TComm_Rate_of(TBaudRate b) {
     const unsigned i = unsigned(b) & 0x7F;
-    return i < std::size(kRates) ? kRates[i] : kRates[std::size(kRates) - 1];
+    return Rate_of_Text(ComX_Baud_Table[i < kBaud_Count ? i : kBaud_Count - 1].text);
 }
 
 TBaudRate TComm_BaudRate_of(uint32_t rate) {
-    for (size_t i = 0; i < std::size(kRates); ++i)
-        if (kRates[i] == rate) return TBaudRate(i);
+    for (const ComX_Baud_Entry& e : ComX_Baud_Table)
+        if (Rate_of_Text(e.text) == rate) return e.code;
     return cbr256000;
 }
 

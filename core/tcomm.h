@@ -45,14 +45,32 @@ struct TComm_DCB {
     uint16_t XonLim = 2048, XoffLim = 512;
 };
 
+// The 15 TBaudRate codes in order with their texts: the rates TComm sets, the setup window's list and the
+// 1-based baud index that the INI stores.
+struct ComX_Baud_Entry {
+    TBaudRate code;
+    const char* text;
+};
+inline constexpr ComX_Baud_Entry ComX_Baud_Table[] = {
+    {cbr110, "110"},     {cbr300, "300"},       {cbr600, "600"},       {cbr1200, "1200"},   {cbr2400, "2400"},
+    {cbr4800, "4800"},   {cbr9600, "9600"},     {cbr14400, "14400"},   {cbr19200, "19200"}, {cbr38400, "38400"},
+    {cbr56000, "56000"}, {cbr57600, "57600"},   {cbr115200, "115200"}, {cbr128000, "128000"},
+    {cbr256000, "256000"}};
+
 // Device of COM port n: key "COM<n>" of "Serial port devices" in Velmora.INI, else the system's default.
 std::string TComm_Port_Device(int port);
-uint32_t TComm_Rate_of(TBaudRate b);
+uint32_t TComm_Rate_of(TBaudRate b);  // the ordinal's low 7 bits; past the table: the last rate
 TBaudRate TComm_BaudRate_of(uint32_t rate);  // rates not in the list give cbr256000
 
+class TComm;
 class TComm_Server;
 struct TComm_Shared;
 class QThread;
+
+// The types of the three event properties: the port that reports, then what it reports.
+using TOnCommEvent = std::function<void(TComm* Sender, int Events, int State)>;
+using TOnCharReceived = std::function<void(TComm* Sender, int cbInQue)>;
+using TOnCommError = std::function<void(TComm* Sender, int ErrorCode)>;
 
 class TComm : public QObject {
 public:
@@ -97,9 +115,9 @@ public:
     const TComm_DCB& DCB() const { return dcb_; }
     const std::string& Device() const { return device_; }  // device of the open port
 
-    std::function<void(TComm* sender, int events, int state)> OnCommEvent;
-    std::function<void(TComm* sender, int cbInQue)> OnCharReceived;
-    std::function<void(TComm* sender, int errorCode)> OnCommError;
+    TOnCommEvent OnCommEvent;
+    TOnCharReceived OnCharReceived;
+    TOnCommError OnCommError;
 
     bool Open();   // false when the port is missing or held, or already connected
     void Close();  // stops and joins the port's thread before anything it uses is freed

@@ -27,7 +27,7 @@ void Tools_SendMail(const std::string& address, const std::string& subject, cons
 }
 
 std::string Tools_WindowsVersionName_Of(const platform::Os_Version& v, bool withNumbers) {
-    std::string name;
+    const char* name = nullptr;
     if (v.platform == platform::Os_Version::Win9x && v.major == 4) {
         if (v.minor == 0) name = "Win95";
         else if (v.minor == 10) name = (v.service_pack.size() >= 2 && v.service_pack[1] == 'A') ? "Win98SE" : "Win98";
@@ -40,10 +40,9 @@ std::string Tools_WindowsVersionName_Of(const platform::Os_Version& v, bool with
         else if (v.major == 6 && v.minor == 1) name = "Win7";
         else if (v.major == 6 && v.minor == 2) name = "Win10";
     }
-    const bool unnamed = name.empty();
-    if (unnamed) name = "?";
-    if (withNumbers || unnamed) name += " (" + std::to_string(v.major) + "." + std::to_string(v.minor) + ")";
-    return name;
+    std::string text = name ? name : "?";
+    if (withNumbers || !name) text += " (" + std::to_string(v.major) + "." + std::to_string(v.minor) + ")";
+    return text;
 }
 
 std::string Tools_WindowsVersionName(bool withNumbers) {

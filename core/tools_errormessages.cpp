@@ -8,15 +8,6 @@ int32_t (*ErrorMessages_Timeout_Count_hook)(bool reset) = nullptr;
 
 namespace {
 
-// "* " + name + " " + stars to the full width: the header of the next section.
-bool Is_Section_Header(const std::string& line) {
-    size_t chars = 0;  // of the file: one byte each; the line here is UTF-8
-    for (unsigned char c : line) chars += (c & 0xC0) != 0x80;
-    if ((chars != 124 && chars != 197) || line.compare(0, 2, "* ") != 0 || line.back() != '*') return false;
-    const size_t k = line.find_last_not_of('*');
-    return k != std::string::npos && k >= 2 && line[k] == ' ';
-}
-
 ErrorMessages_View* g_view = nullptr;
 
 void Show_Lines() {
@@ -83,7 +74,7 @@ void ErrorMessages_Readwrite_To_File(bool read) {
             continue;
         }
         // The list ends at the contact resistances, or at whatever section comes next.
-        if (line.compare(0, 23, "* Contact resistances *") == 0 || Is_Section_Header(line)) break;
+        if (line.compare(0, 23, "* Contact resistances *") == 0 || FileIO_Is_Section_Header(line)) break;
         // The writer put one "* " in front; without taking it off, every save would add one more.
         ErrorMessages_Lines.push_back(line.compare(0, 2, "* ") == 0 ? line.substr(2) : line);
     }

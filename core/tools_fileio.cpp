@@ -93,15 +93,38 @@ void Ensure_Read() {
     if (f.mode != Mode::Read) throw FileIO_Error("File not open");
 }
 
+// Columns count characters of the file, one byte each; the lines here are UTF-8 (made from the file's
+// bytes, so every character is whole). Byte offset of the character n characters after offset `from`.
+size_t Char_Offset(const std::string& utf8, size_t n, size_t from = 0) {
+    size_t i = from;
+    for (; n > 0 && i < utf8.size(); --n)
+        for (++i; i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;) ++i;
+    return i;
+}
+
+// Widths count characters of the file, which has one byte per character; the text here is UTF-8.
+size_t Chars(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// A key as the file holds it: a character the code page lacks was written as "?", and matches that.
+std::string Key_As_In_File(const std::string& key) {
+    return platform::Cp1252_to_Utf8(platform::Utf8_to_Cp1252(key));
+}
+
 void Build_Index() {
     Text_File& f = FileIO_File;
     for (auto& v : f.by_char) v.clear();
-    for (size_t i = 0; i < f.lines.size(); ++i)
-        if (f.lines[i].size() > 2) f.by_char[static_cast<unsigned char>(f.lines[i][2])].push_back(uint32_t(i));
+    for (size_t i = 0; i < f.lines.size(); ++i) {
+        const size_t col3 = Char_Offset(f.lines[i], 2);
+        if (col3 < f.lines[i].size()) f.by_char[static_cast<unsigned char>(f.lines[i][col3])].push_back(uint32_t(i));
+    }
     f.indexed = true;
 }
 
-// Index of the last line whose text from column 3 begins with key; -1 when none.
+// Index of the last line whose text from column 3 begins with key (as in the file); -1 when none.
 long Last_Match(const std::string& key) {
     Text_File& f = FileIO_File;
     f.pos = f.lines.size();  // the scan leaves the file at its end
@@ -110,34 +133,31 @@ long Last_Match(const std::string& key) {
     const auto& cands = f.by_char[static_cast<unsigned char>(key[0])];
     for (auto it = cands.rbegin(); it != cands.rend(); ++it) {
         const std::string& line = f.lines[*it];
-        if (line.size() >= key.size() + 2 && line.compare(2, key.size(), key) == 0) return long(*it);
+        const size_t col3 = Char_Offset(line, 2);
+        if (line.size() >= col3 + key.size() && line.compare(col3, key.size(), key) == 0) return long(*it);
     }
     return -1;
 }
 
-std::string Value_Text(const std::string& line, size_t key_len) {
-    if (line.size() <= key_len + 5) return {};
-    std::string v = line.substr(key_len + 4);
-    if (v.size() > 1 && v.front() == ' ') v.erase(0, 1);
-    if (v.size() > 1 && v.back() == ' ') v.pop_back();
+// The line from column (key length + 5) on, when the line is longer than that; one blank off each end.
+std::string Value_Text(const std::string& line, const std::string& key) {
+    const size_t key_chars = Chars(key);
+    if (Chars(line) <= key_chars + 5) return {};
+    std::string v = line.substr(Char_Offset(line, key_chars + 4));
+    if (Chars(v) > 1 && v.front() == ' ') v.erase(0, 1);
+    if (Chars(v) > 1 && v.back() == ' ') v.pop_back();
     return v;
 }
 
-bool Lookup(const std::string& key, std::string& value) {
+bool Lookup(const std::string& key_text, std::string& value) {
     Ensure_Read();
+    const std::string key = Key_As_In_File(key_text);
     const long i = Last_Match(key);
-    value = i < 0 ? std::string() : Value_Text(FileIO_File.lines[size_t(i)], key.size());
+    value = i < 0 ? std::string() : Value_Text(FileIO_File.lines[size_t(i)], key);
     return i >= 0;
 }
 
 void Write_Key(const std::string& key, const std::string& value) { FileIO_writeln("* " + key + " = " + value); }
-
-// Widths count characters of the file, which has one byte per character; the text here is UTF-8.
-size_t Chars(const std::string& utf8) {
-    size_t n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 std::string Pad_Chars(const std::string& text, size_t width) {
     const size_t n = Chars(text);
@@ -165,7 +185,7 @@ void FileIO_open(int mode, bool showMessage, const std::string& fileName, bool& 
     ok = false;
     std::error_code ec;
     if (!fs::is_directory(fileName, ec) && !Read_Only(fileName)) {
-        f.tmp_path = fileName + ".tmp~" + std::to_string(::getpid());
+        f.tmp_path = platform::Temp_File_Path(fileName);
         f.out.open(f.tmp_path, std::ios::binary | std::ios::trunc);
         ok = f.out.is_open();
         if (!ok) f.tmp_path.clear();
@@ -227,12 +247,28 @@ void FileIO_readln(std::string& text) {
     text = f.pos < f.lines.size() ? f.lines[f.pos++] : std::string();
 }
 
-void FileIO_write_Section_Header(const std::string& name) {
+namespace {
+
+// "* " + name + " ", filled with stars to 124 characters (197 for "Data"); a longer one has no stars.
+std::string Section_Header(const std::string& name) {
     const size_t total = name == "Data" ? 197 : 124;
     std::string line = "* " + name + " ";
     const size_t n = Chars(line);
     if (n < total) line.append(total - n, '*');
-    FileIO_writeln(line);
+    return line;
+}
+
+}  // namespace
+
+void FileIO_write_Section_Header(const std::string& name) { FileIO_writeln(Section_Header(name)); }
+
+bool FileIO_Is_Section_Header(const std::string& line) {
+    if (line.size() < 3 || line.compare(0, 2, "* ") != 0) return false;
+    // The blank behind the name is the last character that is no star: the last one when there are none.
+    size_t blank = line.size() - 1;
+    if (line.back() == '*') blank = line.find_last_not_of('*');
+    if (blank == std::string::npos || blank < 2 || line[blank] != ' ') return false;
+    return Section_Header(line.substr(2, blank - 2)) == line;
 }
 
 void FileIO_Readwrite_Integer(int direction, const std::string& key, int32_t& value, int width, int32_t def) {
@@ -292,11 +328,12 @@ void FileIO_Readwrite_String(int direction, const std::string& key, std::string&
 
 void FileIO_read_Value(const std::string& key, std::string& value) { Lookup(key, value); }
 
-void FileIO_find_Key_Line(int& lineNumber, const std::string& key, std::string& value) {
+void FileIO_find_Key_Line(int& lineNumber, const std::string& key_text, std::string& value) {
     Ensure_Read();
+    const std::string key = Key_As_In_File(key_text);
     const long i = Last_Match(key);
     lineNumber = int(i + 1);
-    value = i < 0 ? std::string() : Value_Text(FileIO_File.lines[size_t(i)], key.size());
+    value = i < 0 ? std::string() : Value_Text(FileIO_File.lines[size_t(i)], key);
 }
 
 void FileIO_find_Prefix_after(int lineNumber, const std::string& prefix, std::string& rest) {

@@ -2,7 +2,8 @@
 // text files are written and read, its key lines, section headers and the version-info block.
 //
 // Key line: "* " + key + " = " + value. A lookup scans the whole file and the last matching line wins;
-// a key matches every line whose text from column 3 begins with it. The file is read once when opened,
+// a key matches every line whose text from column 3 begins with it. Columns count the file's characters
+// (Windows-1252, one byte each), not the UTF-8 bytes of the text in the program. The file is read once when opened,
 // so lookups do not go back to the disk. A written file replaces the old one only when it is complete.
 #pragma once
 #include <array>
@@ -36,6 +37,8 @@ bool FileIO_writable(const std::string& fileName);  // never empties an existing
 void FileIO_writeln(const std::string& text);
 void FileIO_readln(std::string& text);  // empty at the end of the file
 void FileIO_write_Section_Header(const std::string& name);
+// true when the line is one that FileIO_write_Section_Header writes, for whatever name.
+bool FileIO_Is_Section_Header(const std::string& line);
 
 // direction 0 write, 1 read, anything else nothing.
 void FileIO_Readwrite_Integer(int direction, const std::string& key, int32_t& value, int width, int32_t def);

@@ -132,8 +132,11 @@ std::string Real_to_String_Dash(double x, int width, int decimals) {
 std::string Int_to_String(int64_t n, int width) { return Pad_Left(std::to_string(n), width); }
 
 std::string Int_to_String_Zero(int64_t n, int width) {
-    if (n < 0) return "-" + Pad_Left(std::to_string(-n), width - 1, '0');
-    return Pad_Left(std::to_string(n), width, '0');
+    if (n >= 0) return Pad_Left(std::to_string(n), width, '0');
+    // The sign goes in front of the zeros; the magnitude is unsigned, so the smallest value has one too.
+    std::string s(1, '-');
+    s += Pad_Left(std::to_string(0 - uint64_t(n)), width - 1, '0');
+    return s;
 }
 
 std::string Int_to_String_Question(int32_t n, int width) {

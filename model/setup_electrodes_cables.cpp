@@ -5,11 +5,20 @@
 #include <limits>
 #include <vector>
 
+#include "core/ini.h"
 #include "core/tools.h"
+#include "core/tools_fileio.h"
+#include "model/electrode_positions.h"
 #include "model/mdata.h"
+#include "model/mgrid.h"
 
 bool (*eCable_MeasureR_all_Electrodes_measured_hook)() = nullptr;
 void (*eCable_Free_Cables_Show_hook)(const std::string& text, int32_t from, int32_t to) = nullptr;
+void (*eCable_Profile_Readwrite_INI_hook)() = nullptr;
+void (*eCable_File_Read_Address_Mode_hook)() = nullptr;
+std::vector<std::string> (*eCable_Check_Report_Lines_hook)() = nullptr;
+
+eCable_UserDef_Electrodes_Type eCable_UserDef_Electrodes;
 
 namespace {
 
@@ -112,6 +121,18 @@ int32_t eCable_Total_Electrodes() {
     return int32_t(total);
 }
 
+bool eCable_Fits_Mapping_Grid() {
+    const int32_t xs = mGrid.xsize, ys = mGrid.ysize;
+    int64_t first_count = -1;  // electrodes on the first used cable
+    for (int32_t i = 1; i <= Cables_in_Play(); ++i) {
+        if (!eCable[i].used) continue;
+        first_count = std::llabs(int64_t(eCable[i].eNum_last) - eCable[i].eNum_1st) + 1;
+        break;
+    }
+    if (first_count < 0 || xs <= 1) return false;
+    return first_count % xs == 0 && first_count >= xs && int64_t(eCable_Total_Electrodes()) == int64_t(xs) * ys;
+}
+
 std::string eCable_Table_to_String() {
     std::string s;
     for (int32_t i = 1; i <= Cables_in_Play(); ++i) {
@@ -167,4 +188,137 @@ bool eCable_Find_free_Cables(bool active, std::string& text) {
     if (!list.empty()) text = Sprache_Text("Cable " + list + " free", "Kabel " + list + " frei");
     if (eCable_Free_Cables_Show_hook) eCable_Free_Cables_Show_hook(text, from, to);
     return !text.empty();
+}
+
+void eCable_Reset() { eCable_UserDef_Electrodes = eCable_UserDef_Electrodes_Type{}; }
+
+int32_t eCable_Used_Count() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= Cables_in_Play(); ++i)
+        if (eCable[i].used) ++n;
+    return n;
+}
+
+void eCable_Update_Used_Addresses() {
+    eCable_set_min_max_addresses(true, eCable_addressMin_used, eCable_addressMax_used);
+}
+
+void eCable_Default_Settings() {
+    eCable = eCable_Default;
+    eCable_numMax = 3;
+    Electrode_num_start = 1;
+    Electrode_start_m = 0.0f;
+    Electrode_m = 5.0f;
+    Electrode_num_1st = 1;
+}
+
+void eCable_Set_User_Default() {
+    eCable = eCable_UserDef;
+    eCable_numMax = std::clamp<int32_t>(eCable_UserDef_num, 0, int32_t(eCable_Array::high));
+    const eCable_UserDef_Electrodes_Type& u = eCable_UserDef_Electrodes;
+    Electrode_num_start = u.num_start;
+    Electrode_start_m = u.start_m;
+    Electrode_m = u.separation_m;
+    Electrode_num_1st = u.num_1st;
+    mGrid.xspacing_m = mGrid.yspacing_m = Electrode_m;
+    mGrid.xy(1, 1) = Electrode_num_start;
+    if (Electrode_Position_Table::Contains(Electrode_num_start)) {
+        Electrode_Positions[Electrode_num_start].x_m = Electrode_m;
+        Electrode_Positions[Electrode_num_start].y_m = Electrode_m;
+    }
+}
+
+namespace {
+
+// One table entry's keys in the INI; `withName` false: the name is written but never read back.
+void Readwrite_INI_Entry(const std::string& section, eCable_Type& c, const eCable_Type& def, bool withName) {
+    Ini_Readwrite_Integer(section, "Electrode 1st", c.eNum_1st, def.eNum_1st);
+    Ini_Readwrite_Integer(section, "Electrode last", c.eNum_last, def.eNum_last);
+    Ini_Readwrite_Boolean(section, "used", c.used, def.used);
+    if (withName) {
+        Ini_Readwrite_String(section, "name", c.name, def.name);
+    } else if (Ini_read == 0) {
+        Ini_Write_String(section, "name", c.name);
+    } else if (Ini_read == 1) {
+        c.name = def.name;
+    }
+}
+
+}  // namespace
+
+void eCable_Readwrite_INI() {
+    constexpr int32_t kMax = int32_t(eCable_Array::high);
+    Ini_Readwrite_Integer("Cable setup", "number of cables", eCable_numMax, 3);
+    if (Ini_read == 1) eCable_numMax = std::clamp(eCable_numMax, 0, kMax);
+    for (int32_t i = 1; i <= eCable_numMax; ++i)
+        Readwrite_INI_Entry("Cable(" + std::to_string(i) + ")", eCable[i], eCable_Default[i], true);
+
+    Ini_Readwrite_Integer("Cable User Def cables", "num", eCable_UserDef_num, 3);
+    if (Ini_read == 1) eCable_UserDef_num = std::clamp(eCable_UserDef_num, 0, kMax);
+    for (int32_t i = 1; i <= eCable_UserDef_num; ++i)
+        Readwrite_INI_Entry("Cable User Def(" + std::to_string(i) + ")", eCable_UserDef[i], eCable_Default[i], false);
+
+    const std::string electrodes = "Cable User Def electrodes";
+    eCable_UserDef_Electrodes_Type& u = eCable_UserDef_Electrodes;
+    Ini_Readwrite_Integer(electrodes, "Start num", u.num_start, 1);
+    Ini_Readwrite_Single(electrodes, "Start (m)", u.start_m, 7, 3, 0.0f);
+    Ini_Readwrite_Single(electrodes, "Separation (m)", u.separation_m, 7, 3, 5.0f);
+    // Older files hold the first electrode under "Start num" (written after the reference electrode).
+    Ini_Readwrite_Integer(electrodes, eCable_INI_Key_UserDef_num_1st, u.num_1st, u.num_start);
+
+    eCable_Update_Used_Addresses();
+    if (eCable_Profile_Readwrite_INI_hook) eCable_Profile_Readwrite_INI_hook();
+}
+
+void eCable_Readwrite_To_File(char letter) {
+    if (letter == 'w' || letter == 'W') {
+        FileIO_write_Section_Header("Cable settings");
+        int32_t used = eCable_Used_Count();
+        FileIO_Readwrite_Integer(0, "Number of used cables", used, 2, 0);
+        for (int32_t i = 1; i <= Cables_in_Play(); ++i) {
+            const std::string cable = "Cable(" + std::to_string(i) + ")";
+            eCable_Type& c = eCable[i];
+            int32_t u = c.used ? 1 : 0;
+            FileIO_Readwrite_Integer(0, cable + " used ", u, 1, 0);
+            FileIO_Readwrite_Integer(0, cable + " Electrode 1st ", c.eNum_1st, 3, 0);
+            FileIO_Readwrite_Integer(0, cable + " Electrode last", c.eNum_last, 3, 0);
+        }
+        return;
+    }
+    int32_t highest_used = 0;
+    for (int32_t i = 1; i <= int32_t(eCable_Array::high); ++i) {
+        const std::string cable = "Cable(" + std::to_string(i) + ")";
+        eCable_Type& c = eCable[i];
+        int32_t u = -1;
+        FileIO_Readwrite_Integer(1, cable + " used ", u, 1, -1);
+        FileIO_Readwrite_Integer(1, cable + " Electrode 1st ", c.eNum_1st, 3, -1);
+        FileIO_Readwrite_Integer(1, cable + " Electrode last", c.eNum_last, 3, -1);
+        c.name = std::to_string(i);
+        // Files without the used key name only the cables they used.
+        c.used = u == -1 ? (c.eNum_1st != -1 && c.eNum_last != -1) : u == 1;
+        if (c.used) highest_used = i;
+    }
+    eCable_numMax = highest_used;
+    eCable_Update_Used_Addresses();
+    if (eCable_File_Read_Address_Mode_hook) eCable_File_Read_Address_Mode_hook();
+}
+
+void eCable_Write_Check_Results() {
+    if (!eCable_Check_Report_Lines_hook) return;
+    const std::vector<std::string> report = eCable_Check_Report_Lines_hook();
+    if (report.empty()) return;
+    FileIO_write_Section_Header("Cable check results");
+    if (ProgrammSimulation) FileIO_writeln(std::string("* ") + "simulation mode");
+    for (const std::string& line : report) {
+        if (line.empty() || line.rfind("---", 0) == 0) continue;
+        // A report line may hold several lines of its own.
+        size_t start = 0;
+        for (;;) {
+            const size_t end = line.find_first_of("\r\n", start);
+            FileIO_writeln("* " + line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + (line.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            if (start >= line.size()) break;
+        }
+    }
 }

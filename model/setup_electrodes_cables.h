@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/constvar.h"
 
@@ -31,6 +32,9 @@ void eCable_set_min_max_addresses(bool usedOnly, int32_t& min, int32_t& max);
 void eCable_Calc_Last_Electrode(int32_t first, int32_t& rollOnFirst, int32_t& last);
 // Sum of the electrode counts of the used cables.
 int32_t eCable_Total_Electrodes();
+// The mapping grid takes a roll-on: the first used cable's electrodes fill whole rows of the grid (more
+// than one node wide) and all used cables fill the grid.
+bool eCable_Fits_Mapping_Grid();
 
 // The table as "first last used first last used ..." for entries 1..eCable_numMax (used as 1 or 0),
 // and back: fields 3k-2, 3k-1, 3k (0 when absent) into entry k, used when the third is 1.
@@ -49,3 +53,47 @@ bool eCable_Find_free_Cables(bool active, std::string& text);
 extern bool (*eCable_MeasureR_all_Electrodes_measured_hook)();
 // The developer window shows the free-cables text and the range of points looked at.
 extern void (*eCable_Free_Cables_Show_hook)(const std::string& text, int32_t from, int32_t to);
+
+// The four electrode values of the user default, beside eCable_UserDef and eCable_UserDef_num.
+struct eCable_UserDef_Electrodes_Type {
+    int32_t num_start = 1;      // reference electrode number
+    float start_m = 0.0f;       // profile position of the reference electrode
+    float separation_m = 5.0f;  // electrode separation
+    int32_t num_1st = 1;        // first electrode number
+};
+extern eCable_UserDef_Electrodes_Type eCable_UserDef_Electrodes;
+
+// Factory table: eCable_Default with cables 1..3, reference electrode 1 at 0 m, separation 5 m, first
+// electrode 1.
+void eCable_Default_Settings();
+// The user default into the table and the electrode values; the mapping grid's spacing becomes the
+// separation, its first node the reference electrode.
+void eCable_Set_User_Default();
+// The number of used cables among entries 1..eCable_numMax.
+int32_t eCable_Used_Count();
+// eCable_addressMin_used and eCable_addressMax_used from the used cables.
+void eCable_Update_Used_Addresses();
+
+// The INI sections "Cable setup", "Cable(i)", "Cable User Def cables", "Cable User Def(i)" and
+// "Cable User Def electrodes", direction by Ini_read; then the used address range and the profile's
+// INI keys in the same direction. The reference electrode is stored as "Start num", the first
+// electrode as "1st num"; a file without "1st num" (older versions wrote both under "Start num")
+// gives the first electrode the value of "Start num". Throws Ini_Error when the file cannot be written.
+void eCable_Readwrite_INI();
+constexpr const char* eCable_INI_Key_UserDef_num_1st = "1st num";
+
+// The data-file section "Cable settings": the letter 'w' or 'W' writes, any other letter reads. Reading
+// looks at all twelve entries; eCable_numMax becomes the highest used one.
+void eCable_Readwrite_To_File(char letter);
+// The data-file section "Cable check results": the cable test window's report, when it has lines.
+void eCable_Write_Check_Results();
+
+// The profile's INI keys (Setup_Electrodes_Profile_Readwrite_INI), read or written with the cable keys.
+extern void (*eCable_Profile_Readwrite_INI_hook)();
+// After the "Cable settings" section is read: the address length and limits for the addresses read
+// (eCable_Address_Mode_after_File_Read of the cable window's checks). nullptr leaves the limits alone.
+extern void (*eCable_File_Read_Address_Mode_hook)();
+// The cable test window's report lines (its Memo_tx0). nullptr: no report.
+extern std::vector<std::string> (*eCable_Check_Report_Lines_hook)();
+// Start values of this unit's own variables (tests).
+void eCable_Reset();

@@ -1,9 +1,10 @@
 #include "platform/text_codec.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 namespace platform {
@@ -72,7 +73,9 @@ std::string Utf8_to_Cp1252(const std::string& in) {
             continue;
         }
         i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        // The five bytes the code page leaves unassigned were read as the control codes of the same
+        // number (U+0081 ...); they go back as those bytes, so a rewrite keeps them.
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || (cp < 0xA0 && kHigh[cp - 0x80] == 0)) {
             out += char(cp);
             continue;
         }
@@ -114,12 +117,11 @@ std::string Lines_to_File_Bytes(const std::vector<std::string>& utf8_lines) {
     return out;
 }
 
+std::string Temp_File_Path(const std::string& path) { return path + ".tmp~" + std::to_string(::getpid()); }
+
 bool Write_File_Atomic(const std::string& path, const std::string& bytes) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::random_device rd;
-    const fs::path tmp = target.parent_path() /
-                         (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    const std::string tmp = Temp_File_Path(path);
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         if (!f) return false;
@@ -133,7 +135,7 @@ bool Write_File_Atomic(const std::string& path, const std::string& bytes) {
         }
     }
     std::error_code ec;
-    fs::rename(tmp, target, ec);
+    fs::rename(tmp, path, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return false;
@@ -141,11 +143,19 @@ bool Write_File_Atomic(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+// C stdio rather than a stream: a stream's buffer throws on a read error (a folder opens, then fails to
+// read), and a reader must give "cannot be read", never an exception.
 bool Read_File_Bytes(const std::string& path, std::string& bytes) {
-    std::ifstream f(path, std::ios::binary);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return true;
+    std::string data;
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (ok) bytes = std::move(data);
+    return ok;
 }
 
 }  // namespace platform

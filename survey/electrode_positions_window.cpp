@@ -129,7 +129,7 @@ void Electrodes_Show_Positions() {
         if (!p.used)
             type = "X";
         else if (p.borehole != 0)
-            type = "B" + std::to_string(p.borehole);
+            type = std::string("B").append(std::to_string(p.borehole));
         s.StringGrid_Electrode.Cells.push_back({std::to_string(n), Electrodes_Coordinate_to_Text(p.x_m),
                                                 Electrodes_Coordinate_to_Text(p.y_m),
                                                 Electrodes_Coordinate_to_Text(p.z_m), type});

@@ -167,6 +167,72 @@ TEST_F(FileIOTest, SectionHeadersFillTheirLine) {
     EXPECT_EQ(l, "* " + std::string(121, 'y') + " ");
     const std::string bytes = Bytes(f);
     EXPECT_EQ(bytes.substr(bytes.rfind("* Kontakt")), "* Kontaktwiderst\xE4nde " + std::string(103, '*') + "\r\n");
+
+    // What the writer writes is recognised as a header, whatever the name; nothing else is.
+    FileIO_reset();
+    int headers = 0;
+    while (!FileIO_eof()) {
+        FileIO_readln(l);
+        EXPECT_TRUE(FileIO_Is_Section_Header(l)) << l;
+        ++headers;
+    }
+    EXPECT_EQ(headers, 5);
+    EXPECT_TRUE(FileIO_Is_Section_Header("*  " + std::string(121, '*')));  // the empty name
+    EXPECT_TRUE(FileIO_Is_Section_Header("* a * " + std::string(118, '*')));  // a name may hold stars
+    const std::string not_headers[] = {
+        "* Measurements ***",                       // too short
+        "* Data " + std::string(117, '*'),          // "Data" fills 197 characters, not 124
+        "* Averaged data " + std::string(181, '*'),  // and only "Data" does
+        "* Cable settings" + std::string(108, '*'),  // no blank behind the name
+        "x Cable settings " + std::string(107, '*'),
+        "* " + std::string(122, '*'),
+        "* " + std::string(120, 'x') + " ",         // a name this short gets its star
+        "* a = 1",
+        "",
+    };
+    for (const auto& line : not_headers) EXPECT_FALSE(FileIO_Is_Section_Header(line)) << line;
+}
+
+TEST_F(FileIOTest, LookupCountsTheFilesCharactersNotUtf8Bytes) {
+    const struct {
+        const char* line;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"\u00b5 L\u00e4nge = 12", "L\u00e4nge", "12"},     // the first two columns are not compared
+        {"\u00a7\u00a7\u00c4mter = 4", "\u00c4mter", "4"},  // nor are they blanks
+        {"* K\u00e4\u00e4=x", "K", "=x"},                 // the value starts at column key length + 5
+        {"* K =\u00e9", "K", ""},                        // a line no longer than that has none
+        {"* K = \u00e9", "K", "\u00e9"},
+        {"* \u00e9\u00e9 =  \u00e9 ", "\u00e9\u00e9", " \u00e9"},  // one blank off each end
+    };
+    for (const auto& c : cases) {
+        const std::string f = Path("u.tx0");
+        Write_File(f, {"* other = 0", c.line, "* other2 = 0"});
+        Open_Read(f);
+        std::string v = "stale";
+        FileIO_read_Value(c.key, v);
+        EXPECT_EQ(v, c.value) << c.line;
+        int line = 0;
+        FileIO_find_Key_Line(line, c.key, v);
+        EXPECT_EQ(line, 2) << c.line;
+        EXPECT_EQ(v, c.value) << c.line;
+        FileIO_close();
+    }
+
+    // A key character that the file cannot hold was written as "?", and the key still finds its line.
+    const std::string f = Path("q.tx0");
+    bool ok = false;
+    FileIO_open(0, false, f, ok);
+    ASSERT_TRUE(ok);
+    int32_t n = 5;
+    FileIO_Readwrite_Integer(0, "R \u03a9", n, 0, 0);
+    FileIO_close();
+    EXPECT_EQ(Bytes(f), "* R ? = 5\r\n");
+    Open_Read(f);
+    n = 0;
+    FileIO_Readwrite_Integer(1, "R \u03a9", n, 0, -1);
+    EXPECT_EQ(n, 5);
 }
 
 TEST_F(FileIOTest, OpenFailuresAreReportedNeverRaised) {

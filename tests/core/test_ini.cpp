@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -241,11 +243,61 @@ TEST_F(IniTest, AFailedWriteRaisesAndKeepsTheFile) {
     EXPECT_THROW(Ini_Readwrite_Integer("S", "n", n, 0), Ini_Error);
     EXPECT_THROW(Ini_EraseSection("S"), Ini_Error);
     EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[S]\r\nn=1\r\n");
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    ::chmod(ProgrammPfadIniName.c_str(), 0000);  // unreadable: writing would lose every other key
-    EXPECT_THROW(Ini_Readwrite_Integer("S", "m", n, 0), Ini_Error);
     ::chmod(ProgrammPfadIniName.c_str(), 0644);
+    // A folder where the temporary file must go: the rewrite fails whoever runs it, root included.
+    const std::string temp = platform::Temp_File_Path(ProgrammPfadIniName);
+    ASSERT_TRUE(fs::create_directory(temp));
+    EXPECT_THROW(Ini_Readwrite_Integer("S", "m", n, 0), Ini_Error);
+    EXPECT_THROW(Ini_EraseSection("S"), Ini_Error);
+    EXPECT_THROW(Ini_DeleteKey("S", "n"), Ini_Error);
     EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[S]\r\nn=1\r\n");
+    EXPECT_TRUE(fs::is_directory(temp));
+}
+
+TEST_F(IniTest, AFileThatCannotBeReadReadsAsDefaultsAndIsNotOverwritten) {
+    ASSERT_TRUE(fs::create_directory(ProgrammPfadIniName));  // a folder stands where the file should be
+    Ini_read = 1;
+    int32_t n = 0;
+    float f = 0;
+    double e = 0;
+    bool b = false;
+    std::string s;
+    EXPECT_NO_THROW({
+        Ini_Readwrite_Integer("S", "n", n, 17);
+        Ini_Readwrite_Single("S", "f", f, 8, 2, 1.5f);
+        Ini_Readwrite_Extended("S", "e", e, 8, 2, 2.5);
+        Ini_Readwrite_Boolean("S", "b", b, true);
+        Ini_Readwrite_String("S", "s", s, "def");
+        EXPECT_EQ(Ini_Read_Integer("S", "n", 4), 4);
+        EXPECT_TRUE(Ini_IsNew());
+        std::string v;
+        EXPECT_FALSE(IniFile(ProgrammPfadIniName).Read("S", "s", v));
+    });
+    EXPECT_EQ(n, 17);
+    EXPECT_FLOAT_EQ(f, 1.5f);
+    EXPECT_DOUBLE_EQ(e, 2.5);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(s, "def");
+    Ini_read = 0;
+    EXPECT_THROW(Ini_Readwrite_Integer("S", "n", n, 0), Ini_Error);
+    EXPECT_TRUE(fs::is_directory(ProgrammPfadIniName));
+}
+
+TEST_F(IniTest, AKeyWriteKeepsEveryOtherLineByteForByte) {
+    // Bytes the code page leaves unassigned, padding and foreign lines in lines the write does not touch.
+    const std::string other = "[S]\r\nraw=\x81\x8D\x8F\x90\x9D \xE4\x80\r\n  odd line \t\r\n; \x9D comment\r\n";
+    Put_File(ProgrammPfadIniName, other + "n=1\r\n");
+    Ini_read = 0;
+    int32_t n = 2;
+    Ini_Readwrite_Integer("S", "n", n, 0);
+    EXPECT_EQ(File_Bytes(ProgrammPfadIniName), other + "n=2\r\n");
+    Ini_read = 1;
+    std::string raw;
+    Ini_Readwrite_String("S", "raw", raw, "");
+    EXPECT_EQ(raw, "\u0081\u008D\u008F\u0090\u009D ä€");
+    Ini_read = 0;
+    Ini_Readwrite_String("S", "copy", raw, "");  // and a value holding them is written back as those bytes
+    EXPECT_NE(File_Bytes(ProgrammPfadIniName).find("copy=\x81\x8D\x8F\x90\x9D \xE4\x80\r\n"), std::string::npos);
 }
 
 TEST_F(IniTest, IsNewUntilACableSetupIsStored) {
@@ -266,6 +318,30 @@ TEST(IniFolders, SpecialFoldersEndInASeparatorAndAppDataFollowsTheOverride) {
     EXPECT_EQ(GetSpecialFolder(-1), "");
 }
 
+// Test programs run in parallel: one that followed an exported VELMORA_APPDATA would share its settings
+// file with every other. This test runs itself again as a child program with that variable set.
+TEST(IniFolders, ATestProgramKeepsItsOwnSettingsFolderWhateverTheEnvironmentSays) {
+    if (std::getenv("VELMORA_TEST_CHILD_WRITES_INI")) {  // the child: store a key where the program would
+        Ini_Init();
+        Ini_Write_Integer("Program options", "child", 1);
+        EXPECT_NE(ProgrammPfadIniName.find(std::getenv("VELMORA_APPDATA")), std::string::npos);
+        return;
+    }
+    QTemporaryDir shared;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMORA_APPDATA", shared.path());
+    env.insert("VELMORA_TEST_CHILD_WRITES_INI", "1");
+    child.setProcessEnvironment(env);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QDir(shared.path()).isEmpty());  // the child wrote into a folder of its own
+}
+
 TEST(IniInit, CreatesTheFolderAndMovesOldFilesProgramFolderLast) {
     QTemporaryDir appdata, root, prog;
     setenv("VELMORA_APPDATA", appdata.path().toLocal8Bit().constData(), 1);
@@ -275,6 +351,7 @@ TEST(IniInit, CreatesTheFolderAndMovesOldFilesProgramFolderLast) {
     Put_File(prog.filePath("Velmora.INI").toStdString(), "[S]\r\nfrom=program\r\n");
     Ini_Init();
     EXPECT_EQ(ProgrammPfadIniName, appdata.path().toStdString() + "/Velmora/Velmora.INI");
+    EXPECT_EQ(Programm_BackupData_Name, appdata.path().toStdString() + "/Velmora/Velmora_data_tx0.bak");
     EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[S]\r\nfrom=program\r\n");
     EXPECT_FALSE(fs::exists(root.filePath("Velmora.INI").toStdString()));
     EXPECT_FALSE(fs::exists(prog.filePath("Velmora.INI").toStdString()));

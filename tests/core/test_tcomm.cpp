@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,21 +16,37 @@
 #include "core/ini.h"
 #include "core/message_service.h"
 #include "core/tcomm.h"
-#include "tests/support/pty_pair.h"
+#include "tools/emulator/pty_pair.h"
 
 namespace {
 
 constexpr int kPort = 42;
 
+// Pumps window events until `done` holds or `timeout_ms` of real time passed; returns `done`. The bound
+// only ends a failing test: the port's bytes arrive through the event loop, not after a time.
+bool Pump_Until(const std::function<bool()>& done, int timeout_ms = 2000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeout_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+        ::usleep(200);
+    }
+    return true;
+}
+
+// The port opens the slave side of a pseudo-terminal as COM<kPort>; the test plays the device on the master.
 class TCommPty : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.Ok());
-        pty.Map_To_Port(kPort);
+        ASSERT_TRUE(pty.Open()) << pty.Error();
+        if (ProgrammPfadIniName.empty()) Ini_Init();
+        IniFile(ProgrammPfadIniName).Write("Serial port devices", "COM" + std::to_string(kPort), pty.Slave_Path());
         comm.SetPort(kPort);
     }
     void TearDown() override { comm.Close(); }
-    PtyPair pty;
+    emulator::Pty_Pair pty;
     TComm comm;
 };
 

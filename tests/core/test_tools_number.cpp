@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/constvar.h"
 #include "core/tools.h"
 #include "platform/decimal_separator.h"
@@ -62,6 +64,8 @@ TEST(NumberText, IntegersBooleansAndPadding) {
     EXPECT_EQ(Int_to_String(123456, 3), "123456");  // a wider text is never cut
     EXPECT_EQ(Int_to_String_Zero(7, 3), "007");
     EXPECT_EQ(Int_to_String_Zero(-7, 3), "-07");
+    EXPECT_EQ(Int_to_String_Zero(-7, 0), "-7");
+    EXPECT_EQ(Int_to_String_Zero(INT64_MIN, 21), "-09223372036854775808");
     EXPECT_EQ(Int_to_String_Question(MissingValue_int, 4), "?");
     EXPECT_EQ(Int_to_String_Question(12, 4), "  12");
     EXPECT_EQ(Bool_to_10(true) + Bool_to_10(false), "10");

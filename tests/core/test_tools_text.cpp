@@ -51,4 +51,26 @@ TEST(TextTools, Paths) {
     }
 }
 
+TEST(SystemTools, WindowsVersionNames) {
+    using V = platform::Os_Version;
+    const struct {
+        V version;
+        bool numbers;
+        const char* name;
+    } cases[] = {
+        {{V::Win9x, 4, 0, ""}, false, "Win95"},
+        {{V::Win9x, 4, 10, " A"}, false, "Win98SE"},
+        {{V::Win9x, 4, 10, ""}, true, "Win98 (4.10)"},
+        {{V::Win9x, 4, 90, ""}, false, "WinME"},
+        {{V::WinNT, 3, 51, ""}, false, "WinNT"},
+        {{V::WinNT, 5, 1, ""}, false, "WinXP"},
+        {{V::WinNT, 6, 2, ""}, true, "Win10 (6.2)"},
+        {{V::WinNT, 10, 0, ""}, false, "? (10.0)"},  // a version without a name always shows its numbers
+        {{V::Other, 6, 1, ""}, false, "? (6.1)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Tools_WindowsVersionName_Of(c.version, c.numbers), c.name)
+            << c.version.major << "." << c.version.minor;
+}
+
 }  // namespace

@@ -51,6 +51,15 @@ TEST(Codec, Windows1252RoundTrip) {
     EXPECT_EQ(platform::Utf8_to_Cp1252("Ω"), "?");  // not in the code page
 }
 
+TEST(Codec, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += char(b);
+    EXPECT_EQ(platform::Utf8_to_Cp1252(platform::Cp1252_to_Utf8(all)), all);
+    // The bytes the code page leaves unassigned read as the control codes of the same number.
+    EXPECT_EQ(platform::Cp1252_to_Utf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(platform::Utf8_to_Cp1252("\u0080\u009F"), "??");  // other control codes have no byte
+}
+
 TEST(Codec, LinesAreWrittenWithCrLfAndReadWithEither) {
     EXPECT_EQ(platform::Lines_to_File_Bytes({"a", "ä"}), "a\r\n\xE4\r\n");
     const auto lines = platform::Split_Lines("a\r\nb\nc\rd");
@@ -72,6 +81,33 @@ TEST(Codec, AtomicWriteReplacesOrKeepsTheOldFile) {
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) (void)e, ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST(Codec, AWriteWhoseTemporaryCannotBeMadeKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("data.tx0").toStdString();
+    ASSERT_TRUE(platform::Write_File_Atomic(path, "old"));
+    // A folder where the temporary file must go: no permission bit helps, so this fails for root too.
+    ASSERT_TRUE(std::filesystem::create_directory(platform::Temp_File_Path(path)));
+    EXPECT_FALSE(platform::Write_File_Atomic(path, "new"));
+    std::string bytes;
+    ASSERT_TRUE(platform::Read_File_Bytes(path, bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_TRUE(std::filesystem::is_directory(platform::Temp_File_Path(path)));
+}
+
+TEST(Codec, AFileThatCannotBeReadIsReportedNotThrown) {
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath("missing.INI").toStdString();
+    const std::string folder = dir.filePath("Velmora.INI").toStdString();
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (const std::string& path : {missing, folder}) {
+        std::string bytes = "kept";
+        bool ok = true;
+        EXPECT_NO_THROW(ok = platform::Read_File_Bytes(path, bytes)) << path;
+        EXPECT_FALSE(ok) << path;
+        EXPECT_EQ(bytes, "kept") << path;
+    }
 }
 
 }  // namespace

@@ -53,12 +53,8 @@ BoxAnswer StrictNoBoxes::Answer(const BoxRequest& request) {
     return BoxAnswer{false, {}};
 }
 
-MessageResponder* Strict_Responder() {
-    static StrictNoBoxes strict;
-    return &strict;
-}
-
 void Install_Strict_Responder() {
-    g_current = Strict_Responder();
+    static StrictNoBoxes strict;
+    g_current = &strict;
     Message_Service_Install(g_current);
 }

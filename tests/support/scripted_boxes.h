@@ -37,3 +37,6 @@ class StrictNoBoxes : public MessageResponder {
 public:
     BoxAnswer Answer(const BoxRequest& request) override;
 };
+
+// Makes the strict responder the current one (the test main does so before every test).
+void Install_Strict_Responder();

@@ -4,18 +4,22 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/constvar.h"
 #include "core/devsettings.h"
 #include "platform/clock.h"
 #include "platform/decimal_separator.h"
+#include "tests/support/scripted_boxes.h"
 #include "tests/support/test_resets.h"
 
-void Install_Strict_Responder();
-
 namespace {
+
+// This program's own application-data folder.
+std::string g_appdata;
 
 std::vector<void (*)()>& Resets() {
     static std::vector<void (*)()> resets;
@@ -24,6 +28,7 @@ std::vector<void (*)()>& Resets() {
 
 class ResetEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        setenv("VELMORA_APPDATA", g_appdata.c_str(), 1);  // a test that pointed it elsewhere leaves no trace
         ConstVar_Reset();
         DevSettings_Reset();
         Test_Resets_Run();
@@ -44,8 +49,15 @@ void Test_Resets_Run() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Always a folder of this process's own, whatever the environment names: test programs run in
+    // parallel, and a shared settings file would let them overwrite each other's keys.
     QTemporaryDir appdata;
-    if (!std::getenv("VELMORA_APPDATA")) setenv("VELMORA_APPDATA", appdata.path().toLocal8Bit().constData(), 1);
+    if (!appdata.isValid()) {
+        std::fprintf(stderr, "no temporary application-data folder: %s\n", qPrintable(appdata.errorString()));
+        return 1;
+    }
+    g_appdata = appdata.path().toLocal8Bit().toStdString();
+    setenv("VELMORA_APPDATA", g_appdata.c_str(), 1);
     QApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetEachTest);
     return RUN_ALL_TESTS();

@@ -54,10 +54,11 @@ Configuration Parse_Configuration(const std::string& line) {
 std::string Values(const Reading& r, bool with_transmitter) {
     const bool bad = r.open || r.overload;
     const double missing = -999.999;
-    std::string s = Text("%.5f", bad ? missing : r.U_mV) + " " + Text("%.5f", bad ? missing : r.U90_mV) + " " +
-                    Text("%.4f", r.I_mA) + " " + Text("%.1f", bad ? missing : 0.1) + " " +
-                    Text("%.1f", bad ? missing : 0.1);
-    if (with_transmitter) s += " " + Text("%.2f", r.transmitter_V);
+    std::string s = Text("%.5f", bad ? missing : r.U_mV);
+    for (const std::string& field : {Text("%.5f", bad ? missing : r.U90_mV), Text("%.4f", r.I_mA),
+                                     Text("%.1f", bad ? missing : 0.1), Text("%.1f", bad ? missing : 0.1)})
+        s.append(" ").append(field);
+    if (with_transmitter) s.append(" ").append(Text("%.2f", r.transmitter_V));
     return s;
 }
 

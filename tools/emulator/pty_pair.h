@@ -1,5 +1,7 @@
-// A pseudo-terminal in raw mode: the master side for the emulator, the slave path for a serial port.
+// A pseudo-terminal in raw mode: the master side for the emulator (or a test playing the device), the slave
+// path for a serial port.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace emulator {
@@ -17,6 +19,11 @@ public:
     int Master_Fd() const { return master_; }
     const std::string& Slave_Path() const { return slave_path_; }
     const std::string& Error() const { return error_; }
+
+    // The device side without an emulator: writes all bytes to the master, waiting at most timeout_ms for
+    // room; reads from the master until n bytes came or timeout_ms passed, and returns what came.
+    bool Send(const std::string& bytes, int timeout_ms = 2000);
+    std::string Receive(std::size_t n, int timeout_ms = 2000);
 
 private:
     int master_ = -1;
