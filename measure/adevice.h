@@ -4,25 +4,16 @@
 // branch: with ProgrammSimulation on it makes no library call, gives plausible values and waits
 // Simulation_wait_ms with window messages processed. Results also go into mData, mParameter and the
 // displays (measure/measure_views.h). Electrode numbers become chain addresses only here, at the last
-// step before the driver.
+// step before the driver. The wrapper's parts: the link and forwarders (adevice_link.h), the instrument
+// operations and electrode switching (adevice_operations.h), the call seam (adevice_seam.h); this unit
+// opens and closes the instrument and keeps the device status.
 #pragma once
 #include <cstdint>
 #include <string>
 
-// --- State ---------------------------------------------------------------------------------------------
-extern bool aDevice_first_open;        // Device_Open creates the library's windows; the main window clears it
-extern bool aDevice_COM_port_is_open;  // the driver's answer of the last Device_Open
-extern bool aDevice_was_connected;     // result of the last connection or status check
-extern int32_t Simulation_wait_ms;     // one simulated instrument call, ms
-extern float Simulation_U_Sender_V;    // simulated transmitter voltage, V
-
-// Flags of the main window: the close handler sets aDevice_Exit (every later aDevice call does
-// nothing); the status-check busy flag holds the idle poll and the measuring commands apart.
-extern bool aDevice_Exit;
-extern bool Timer_Device_COM_status_UV_Battery_active;
-
-// The autonomous-measurement transfer's outcome: 0 one data set, 1 a monitoring series, 2 nothing.
-extern int32_t AutoTomo_status;
+#include "measure/adevice_link.h"
+#include "measure/adevice_operations.h"
+#include "measure/adevice_seam.h"
 
 // Back to the start values (program start, tests).
 void aDevice_Reset();
@@ -30,60 +21,13 @@ void aDevice_Reset();
 // parameters' table refresh. Called once by the wiring.
 void aDevice_Install_Model_Hooks();
 
-// --- The seam to the library -----------------------------------------------------------------------------
-// Every export call passes here. An observer sees the name before and after each call (tests count
-// the calls and steer their clock by the waiting exports); the counter counts all calls.
-class aDevice_Library_Observer {
-public:
-    virtual ~aDevice_Library_Observer() = default;
-    virtual void Before(const char* export_name) = 0;
-    virtual void After(const char* export_name) = 0;
-};
-void aDevice_Set_Library_Observer(aDevice_Library_Observer* observer);
-extern int64_t aDevice_Library_Calls;
-
-// --- Instrument link and status --------------------------------------------------------------------------
+// On: opens the port (creating the library's windows at the first open) and loads the tables from a
+// connected instrument. Off: the transmitter off, the port closed. Nothing once the program closes.
 void aDevice(bool on, bool withMessage);
-void aDevice_initialisiere_Frequenzen_und_Stroeme();
-bool aDevice_check_if_connected();
+// The device status: the main window's device box, the firmware read and the link shown.
 void aDevice_check_and_show_device_status();
+// The status with the batteries, and one reconnection attempt when the instrument does not answer.
 void aDevice_check_and_show_device_status_and_batteries();
 void aDevice_show_COM_status(bool connected);
-void aDevice_read_firmware_set_default_parameters(bool& newFirmware);
-void aDevice_Options_CVA_toDLL(int32_t hw, int32_t port, int32_t baudIndex, const std::string& baudText, bool twoByte,
-                               bool twoByteAllowed, bool multiChannel);
-void aDevice_Options_CVA_fromDLL(int32_t& hw, std::string& firmware, int32_t& port, int32_t& baudIndex,
-                                 std::string& baudText, bool& twoByte, bool& twoByteAllowed, bool& multiChannel);
-void aDevice_Write_to_INI();
+// The automatic port search; the port found, or -1.
 int32_t aDevice_Search_COM_port();
-
-bool aDevice_DLL_Formular_sichtbar();
-bool aDevice_Timeout_aktuell();
-void aDevice_Timeout_Messages_zeitweise_ausschalten();
-void aDevice_Timeout_factor_read(int32_t& factor);
-void aDevice_Timeout_factor_set(int32_t factor);
-void aDevice_Zelkor_12byte_set_addresses_and_tellCVA(bool twoByte, bool tell, int32_t& minAddr, int32_t& maxAddr);
-void aDevice_ShowForm_I_U(bool enabled);
-void aDevice_CloseForm_CVA();
-void aDevice_ShowForm_ABMN(bool enabled);
-void aDevice_set_mains_frequency(int32_t f, bool& ok);
-bool aDevice_set_mains_frequency_allow_by_RMT();
-bool aDevice_set_current_using_sender_open_flags();
-bool aDevice_allow_AB_eingeschaltet_lassen();
-int32_t aDevice_wait_ms_before_measurement_Read();
-void aDevice_DLL_Version(std::string& text);
-void aDevice_AutoTomo_ControlFile_List_Name(std::string& name);
-void aDevice_AutoTomo_ControlFile_Data_Name(std::string& name);
-void aDevice_AutoTomo_ControlFile_List_Read();
-void aDevice_AutoTomo_ControlFile_Data_Save(bool& received, bool& saveDirectly);
-// The driver's time-out count (reset first when asked); it also becomes the error log's counter.
-int32_t aDevice_Timeout_Count(bool reset);
-void aDevice_Firmware_Version(std::string& text);
-void aDevice_Name(std::string& text);
-void aDevice_Firmware_Version_Name_read();
-
-// The last driver time-out count that reached the error log ("communication timeout" once per count).
-extern int32_t aDevice_Timeout_Count_reported;
-
-// The instrument operations and the electrode switching.
-#include "measure/adevice_operations.h"

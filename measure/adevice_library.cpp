@@ -4,17 +4,7 @@
 
 #include "platform/text_codec.h"
 
-int64_t aDevice_Library_Calls = 0;
-
-namespace {
-aDevice_Library_Observer* g_observer = nullptr;
-}
-
-void aDevice_Set_Library_Observer(aDevice_Library_Observer* observer) { g_observer = observer; }
-
 namespace adevice_library {
-
-aDevice_Library_Observer* Observer() { return g_observer; }
 
 Short_Text::Short_Text(const std::string& utf8) {
     const std::string cp = platform::Utf8_to_Cp1252(utf8);

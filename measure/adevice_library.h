@@ -8,16 +8,14 @@
 #include <utility>
 
 #include "driver/sondrix.h"
-#include "measure/adevice.h"
+#include "measure/adevice_seam.h"
 
 namespace adevice_library {
-
-aDevice_Library_Observer* Observer();
 
 template <class F, class... Args>
 decltype(auto) Device_Call(const char* name, F&& export_fn, Args&&... args) {
     ++aDevice_Library_Calls;
-    aDevice_Library_Observer* observer = Observer();
+    aDevice_Library_Observer* observer = aDevice_Library_Observer_Current();
     if (observer) observer->Before(name);
     if constexpr (std::is_void_v<std::invoke_result_t<F, Args...>>) {
         std::forward<F>(export_fn)(std::forward<Args>(args)...);

@@ -6,7 +6,7 @@
 #include "core/constvar.h"
 #include "core/tools.h"
 #include "core/tools_errormessages.h"
-#include "measure/adevice.h"
+#include "measure/adevice_link.h"
 #include "measure/adevice_library.h"
 #include "measure/measure_hooks.h"
 #include "measure/measure_views.h"

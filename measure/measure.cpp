@@ -18,7 +18,9 @@
 #include "measure/measureu_simulation.h"
 #include "model/adevice_tables.h"
 #include "model/generators_common.h"
+#include "model/mdata_coincident.h"
 #include "model/mdata.h"
+#include "model/mdata_summary.h"
 #include "model/mparameter.h"
 #include "model/setup_electrodes_cables.h"
 #include "platform/clock.h"
@@ -373,8 +375,7 @@ void Measure_Go(int32_t start, int32_t stop, bool remeasureAll) {
                 p.count += 1;
                 if (k >= 1 && k <= 10) mData_ary_f[k][num] = mData;
                 // The coincident points and the backup see the point just stored.
-                if (DevSettings.CheckBox_mData_ary_set_i2_suche_min_mean_max && Measure_Hooks.mData_ary_check)
-                    Measure_Hooks.mData_ary_check();
+                if (DevSettings.CheckBox_mData_ary_set_i2_suche_min_mean_max) mData_ary_check();
                 if (Programm_BackupData_do && Programm_BackupData_minute == 0) Backup();
                 Show_Point(num, k);
                 Measure_Views_Changed();
@@ -544,12 +545,9 @@ std::string Measure_Summary_Text(const Measure_Run_Summary& s, bool selfPotentia
         lines.push_back(Missing(s.U_Sender_V) ? T("- none -", "- keine -") : "U = " + Q(s.U_Sender_V, 6, 2) + " V");
         lines.push_back("");
         lines.push_back(T("Average measurement error", "Durchschnittlicher Messfehler"));
-        int32_t n = 0;
-        double dRho = MissingValue, dPhi = MissingValue;
-        if (!(Measure_Hooks.mData_ary_mean_errors && Measure_Hooks.mData_ary_mean_errors(n, dRho, dPhi)))
-            dRho = dPhi = MissingValue;
-        lines.push_back("d rho = " + Q(dRho, 6, 3) + " %");
-        lines.push_back("d phi = " + Q(dPhi, 6, 3) + " mrad");
+        const mData_Mean_Errors_Type errors = mData_ary_mean_errors();
+        lines.push_back("d rho = " + Q(errors.dU_proz, 6, 3) + " %");
+        lines.push_back("d phi = " + Q(errors.dphi_mrad, 6, 3) + " mrad");
         lines.push_back("");
         lines.push_back(T("Error messages counter", "Anzahl der Fehlermeldungen"));
         const ErrorMessages_Counters_Type& c = ErrorMessages_Counters;

@@ -36,6 +36,6 @@ struct Measure_Run_Summary {
     double dU = MissingValue, dU90 = MissingValue, rho = MissingValue, phi = MissingValue;
     double U_mV = MissingValue, U_Sender_V = MissingValue;
 };
-// The summary box's text in the language of ProgrammSprache; the measurement errors come from the
-// coincident-point statistics, the problem lines from the error counters.
+// The summary box's text in the language of ProgrammSprache; the measurement errors are the list's mean
+// errors (mData_ary_mean_errors), the problem lines the error counters.
 std::string Measure_Summary_Text(const Measure_Run_Summary& s, bool selfPotential);

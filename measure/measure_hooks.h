@@ -1,6 +1,6 @@
 // Where the measurement reaches routines of units above it or not built yet: the Hydro loop, GPS and
 // sonar, monitoring, the data-file writer, the views of a measured point, the main window, sounds,
-// the cable test, the battery supervision and the coincident-point statistics. Each hook is nullptr
+// the cable test and the battery supervision. Each hook is nullptr
 // until its unit is built and the wiring sets it; a nullptr hook does nothing (and a query answers
 // "not in use"). All of them run on the window thread.
 #pragma once
@@ -89,10 +89,6 @@ struct Measure_Hooks_Type {
     void (*Battery_Orvane_external)() = nullptr;
     void (*Battery_Notebook)() = nullptr;
     void (*Battery_U_to_Begin)() = nullptr;
-
-    // Coincident points: mData_ary_check, and mData_ary_mean_errors (false when no point counts).
-    void (*mData_ary_check)() = nullptr;
-    bool (*mData_ary_mean_errors)(int32_t& count, double& dRho_percent, double& dPhi_mrad) = nullptr;
 };
 extern Measure_Hooks_Type Measure_Hooks;
 

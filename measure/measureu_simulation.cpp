@@ -5,13 +5,14 @@
 
 #include "core/constvar.h"
 #include "core/tools.h"
-#include "measure/adevice.h"
 #include "measure/measure_hooks.h"
 #include "model/adevice_tables.h"
 #include "model/mdata.h"
 #include "model/mparameter.h"
 #include "platform/decimal_separator.h"
 
+int32_t Simulation_wait_ms = 110;
+float Simulation_U_Sender_V = 80.0f;
 MeasureU_Simulation_State MeasureU_Simulation;
 
 void MeasureU_Simulation_Create() { mData.U_mV_simulation = 1.0f; }

@@ -7,6 +7,10 @@
 
 #include "measure/measure_views.h"
 
+// The delay of one simulated instrument call (ms) and the simulated transmitter voltage (V).
+extern int32_t Simulation_wait_ms;
+extern float Simulation_U_Sender_V;
+
 struct MeasureU_Simulation_State {
     // At its maximum every simulated reading is an overload.
     Knob_View CWKnob_U_simulation{0.0, 1000.0, 1.0};

@@ -19,8 +19,6 @@
 #include "tests/support/scripted_boxes.h"
 #include "widgets/cwknob.h"
 
-MessageResponder* Strict_Responder();
-
 namespace {
 
 TEST(StartStop, StartWithinTheListAndStopFromStartToTheEnd) {
@@ -62,7 +60,7 @@ public:
     int start, stop;
     bool shown = false;
     Types_Into_Dialog(int a, int b) : start(a), stop(b) { Message_Service_Install(this); }
-    ~Types_Into_Dialog() override { Message_Service_Install(Strict_Responder()); }
+    ~Types_Into_Dialog() override { Install_Strict_Responder(); }
     BoxAnswer Answer(const BoxRequest& r) override {
         shown = true;
         EXPECT_EQ(r.kind, BoxKind::Dialog);
