@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// Fields of the moving electrode array (GPS_MovingArray) the run reads.
+// What the run reads of the moving electrode array (GPS_MovingArray, and the Hydro loop's GPS stream).
 struct Measure_GPS_State {
     bool used = false;
     bool do_single = false;     // one position per point ("continuously")
@@ -19,34 +19,32 @@ struct Measure_GPS_State {
     bool stream_recorded = false;  // the Hydro loop records the GPS stream
 };
 
-// Fields of the echo sounder (Sonar_Settings); `used` is the Hydro mode switch.
+// What the run reads of the echo sounder (Sonar_Settings; `used` is the Hydro mode switch) and its stream.
 struct Measure_Sonar_State {
     bool used = false;
     bool Timeout_and_continue = false;
     bool stream_recorded = false;
 };
 
+// What the run reads of the Hydro loop (Hydro).
 struct Measure_Hydro_State {
     bool loop_running = false;
     bool rho_stream_recorded = false;
 };
 
 struct Measure_Hooks_Type {
-    // Hydro loop: the time-out check before every device step (true: stop, the step is skipped), its
-    // state, and the rho stream after each point.
+    // Hydro loop: the time-out check before every device step (true: stop, the step is skipped), and
+    // the rho stream after each point.
     bool (*Hydro_Rho_Timeout_Check)() = nullptr;
-    Measure_Hydro_State (*Hydro_State)() = nullptr;
     void (*Hydro_Rho_Add)() = nullptr;
 
-    // GPS with moving electrodes: the state, the wait for a fresh position (returns timed out), the
-    // time-out check (returns timed out) and the position of the point being measured.
-    Measure_GPS_State (*GPS_State)() = nullptr;
+    // GPS with moving electrodes: the wait for a fresh position (returns timed out), the time-out check
+    // (returns timed out) and the position of the point being measured.
     bool (*GPS_Wait_New_Position)() = nullptr;
     bool (*GPS_Timeout_Check)() = nullptr;
     void (*GPS_Position_to_mData)(bool missing) = nullptr;
 
-    // Echo sounder: the state and the depth of the point (timed out when no reading came).
-    Measure_Sonar_State (*Sonar_State)() = nullptr;
+    // Echo sounder: the depth of the point (timed out when no reading came).
     float (*Sonar_Depth_m)(bool& timedOut) = nullptr;
 
     // Monitoring: a cycle is running; its window is visible.
@@ -94,8 +92,9 @@ extern Measure_Hooks_Type Measure_Hooks;
 
 void Measure_Hooks_Reset();
 
-// The queries with their "not in use" answers.
-bool Hydro_Stop();  // Hydro_Rho_Timeout_Check says stop
+// Hydro_Rho_Timeout_Check says stop.
+bool Hydro_Stop();
+// The records as the run reads them now.
 Measure_Hydro_State Hydro_State();
 Measure_GPS_State GPS_State();
 Measure_Sonar_State Sonar_State();

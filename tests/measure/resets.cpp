@@ -9,7 +9,10 @@
 #include "measure/measureu_simulation.h"
 #include "measure/setup_options_cva.h"
 #include "model/adevice_tables.h"
+#include "model/gps_movingarray.h"
+#include "model/hydro.h"
 #include "model/mparameter.h"
+#include "model/sonar_settings.h"
 #include "tests/support/test_resets.h"
 
 static void Reset_Measure() {
@@ -30,6 +33,9 @@ static void Reset_Measure() {
     ErrorMessages_Lines.clear();
     Test_Memo_test_Add_hook = Test_Memo_Log_Add_hook = nullptr;
     Measure_Views_Changed_hook = nullptr;
+    GPS_MovingArray_Default(GPS_MovingArray);
+    Sonar_Settings_Default(Sonar_Settings);
+    Hydro_Record_Reset();
 }
 
 static Test_Reset reset_measure(Reset_Measure);

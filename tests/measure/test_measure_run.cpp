@@ -4,6 +4,8 @@
 #include "core/tools_errormessages.h"
 #include "measure/measureu_simulation.h"
 #include "model/geofactor.h"
+#include "model/gps_movingarray.h"
+#include "model/sonar_settings.h"
 #include "tests/measure/measure_fixture.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -234,6 +236,33 @@ TEST_F(SimulatedRun, SelfPotentialRunHasNoCurrentAndAShortSummary) {
     }
     EXPECT_EQ(boxes.shown[0].text.find("rho"), std::string::npos);
     EXPECT_FALSE(mParameter.Sender_on);
+}
+
+TEST_F(SimulatedRun, MovingElectrodesGetTheirPositionAndTheWaterDepth) {
+    Wenner_Profile(1);
+    GPS_MovingArray.used = GPS_MovingArray.do_single = GPS_MovingArray.do_continue = true;
+    GPS_MovingArray.stop = false;
+    Sonar_Settings.used = true;
+    static int waits = 0;
+    waits = 0;
+    Measure_Hooks.GPS_Wait_New_Position = [] {
+        ++waits;
+        return false;
+    };
+    Measure_Hooks.GPS_Position_to_mData = [](bool missing) { mData.TimeGPS = missing ? "missing" : "12:00:01.00"; };
+    Measure_Hooks.Sonar_Depth_m = [](bool& timedOut) {
+        timedOut = false;
+        return 4.5f;
+    };
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::InfoBox, "Ready with 3 measurements");
+    mParameter.measuring = true;
+    Measure_Go(1, 3, true);
+    EXPECT_EQ(waits, 3);  // one fresh position before each point
+    for (int32_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(mData_ary[i].TimeGPS, "12:00:01.00");
+        EXPECT_FLOAT_EQ(mData_ary[i].depth_m, 4.5f);
+    }
 }
 
 TEST_F(SimulatedRun, StartAfterStopMeasuresNothing) {

@@ -7,6 +7,7 @@
 #include "core/tools_errormessages.h"
 #include "measure/measureu.h"
 #include "measure/measureu_simulation.h"
+#include "model/gps_movingarray.h"
 #include "tests/measure/measure_fixture.h"
 #include "tests/support/scripted_boxes.h"
 
@@ -184,11 +185,7 @@ TEST_F(OnePoint, StopOfTheHydroLoopMeasuresNothing) {
     Measure_Hooks.Hydro_Rho_Timeout_Check = [] { return true; };
     EXPECT_FALSE(MeasureU_mean_switch_Sender(false, 1));
     Measure_Hooks.Hydro_Rho_Timeout_Check = nullptr;
-    Measure_Hooks.GPS_State = [] {
-        Measure_GPS_State g;
-        g.used = g.timed_out = true;
-        return g;
-    };
+    GPS_MovingArray.used = GPS_MovingArray.timed_out = true;
     EXPECT_FALSE(MeasureU_mean_switch_Sender(false, 1));
 }
 
