@@ -148,7 +148,7 @@ int32_t aDevice_Timeout_Count(bool reset) {
 
 void aDevice_Firmware_Version(std::string& text) {
     if (ProgrammSimulation) {
-        text = "?";
+        text.assign(1, '?');  // (a literal here trips a false -Wrestrict of GCC 12 at -O3)
         return;
     }
     Short_Text t;
@@ -158,7 +158,7 @@ void aDevice_Firmware_Version(std::string& text) {
 
 void aDevice_Name(std::string& text) {
     if (ProgrammSimulation) {
-        text = "?";
+        text.assign(1, '?');  // (a literal here trips a false -Wrestrict of GCC 12 at -O3)
         return;
     }
     Short_Text t;

@@ -382,7 +382,7 @@ void aDevice_set_electrode(int32_t number, char letter, bool on) {
 void aDevice_reset_set_Booster(bool booster, bool waitDelay) {
     for (std::string* e : {&View().EditA, &View().EditB, &View().EditM, &View().EditN, &View().Edit_add_A,
                            &View().Edit_add_B, &View().Edit_add_M, &View().Edit_add_N})
-        *e = "-";
+        e->assign(1, '-');
     View().CWButtonABMN = false;
     mData.A = mData.B = mData.M = mData.N = MissingValue_int;
     Measure_Views_Changed();
