@@ -2,8 +2,7 @@
 // the instrument emulator (its own process, on a pseudo-terminal, answering at once) at 115200 baud,
 // with the instrument's settling waits passing at once: the time per point over the time its bytes
 // would take on the line. The pseudo-terminal moves bytes without line time, so the measured time is
-// the program's, the library's and the emulator's own. Also one "M" exchange alone, with and without
-// the library's windows. (b) Simulated runs of 1000 and 45000 points with no delay: the time per point
+// the program's, the library's and the emulator's own. Also one "M" exchange alone. (b) Simulated runs of 1000 and 45000 points with no delay: the time per point
 // must not grow with the list.
 #include <benchmark/benchmark.h>
 
@@ -129,7 +128,7 @@ struct Emulator_Process {
 };
 
 // The program's side: the cables on 101..160, the port at 115200 baud, the instrument opened.
-bool Connect(int com, bool libraryWindows) {
+bool Connect(int com) {
     for (int32_t i = 1; i <= 12; ++i) eCable[i] = eCable_Type{};
     for (int32_t i = 1; i <= 3; ++i) eCable[i] = {100 + 20 * (i - 1) + 1, 100 + 20 * i, true, std::to_string(i)};
     eCable_numMax = 3;
@@ -138,7 +137,6 @@ bool Connect(int com, bool libraryWindows) {
     ini.Write("Device Orvane CorvenaL", "Hardware version", "2");
     ini.Write("Device Orvane CorvenaL", "COM baudrate", "13");
     aDevice_Install_Model_Hooks();
-    aDevice_first_open = libraryWindows;
     aDevice(true, false);
     return aDevice_COM_port_is_open && aDevice_was_connected;
 }
@@ -177,7 +175,7 @@ void BM_Run_Against_Emulator(benchmark::State& state) {
     Answer_OK ok;
     Message_Service_Install(&ok);
     Run_Clock clock;
-    if (!Connect(41, state.range(0) != 0)) {
+    if (!Connect(41)) {
         state.SkipWithError("the instrument does not answer");
         return;
     }
@@ -187,7 +185,7 @@ void BM_Run_Against_Emulator(benchmark::State& state) {
     Programm_BackupData_minute = 0;
     Measure_Hooks.SaveData_tx0_Backup = Mark_Point;
     g_marks = Point_Marks{{}, {}, &emu};
-    double own_ms = 0, line_ms = 0;
+    double own_ms = 0, line_ms = 0, first_ms = 0, last_ms = 0;
     int64_t points = 0;
     for (auto _ : state) {
         g_marks.ms.clear();
@@ -199,20 +197,24 @@ void BM_Run_Against_Emulator(benchmark::State& state) {
         own_ms += g_marks.ms[last] - g_marks.ms[0];
         line_ms += double(g_marks.bytes[last] - g_marks.bytes[0]) * 10.0 / 115200.0 * 1000.0;
         points += mData_ary_max - 1;
+        // Whether a point costs more late in the run than early (the driver's logs grow with it).
+        first_ms += (g_marks.ms[100] - g_marks.ms[0]) / 100.0;
+        last_ms += (g_marks.ms[last] - g_marks.ms[last - 100]) / 100.0;
     }
     int ok_points = 0;
     for (int32_t i = 1; i <= mData_ary_max; ++i) ok_points += mData_ary[i].measured_OK;
     state.counters["point_ms"] = own_ms / double(points);
     state.counters["line_ms"] = line_ms / double(points);
     state.counters["ratio"] = own_ms / line_ms;
+    state.counters["first100_ms"] = first_ms / double(state.iterations());
+    state.counters["last100_ms"] = last_ms / double(state.iterations());
     state.counters["points_ok"] = ok_points;
     state.counters["timeouts"] = ErrorMessages_Counters.device_timeout;
     aDevice(false, false);
     Message_Service_Install(nullptr);
 }
 
-// One "M" exchange through the wrapper; arg 1: with the library's windows (made at the first open of
-// the process, so each variant runs in its own process: --benchmark_filter).
+// One "M" exchange through the wrapper.
 void BM_M_Exchange(benchmark::State& state) {
     static Emulator_Process emu;
     static bool started = emu.Start(42);
@@ -223,7 +225,7 @@ void BM_M_Exchange(benchmark::State& state) {
     Answer_OK ok;
     Message_Service_Install(&ok);
     Run_Clock clock;
-    if (!Connect(42, state.range(0) != 0)) {
+    if (!Connect(42)) {
         state.SkipWithError("the instrument does not answer");
         return;
     }
@@ -276,9 +278,8 @@ void BM_Simulated_Run(benchmark::State& state) {
 
 }  // namespace
 
-// Arg 1: with the library's windows, as the program runs; 0: without (each in its own process).
-BENCHMARK(BM_Run_Against_Emulator)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_M_Exchange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(BM_Run_Against_Emulator)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_M_Exchange)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_Simulated_Run)->Arg(1000)->Arg(45000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
