@@ -57,7 +57,7 @@ void T_Form_Main_Menu::Build_Menu(QMainWindow* w) {
         Item(MainMenu_File, "MainMenu_File_Save_R_CSV_TXT", "Save contact resistances in CSV txt format", 66);
     Separator(MainMenu_File, "MainMenu_File_Separator_Batch");
     MainMenu_File_Batch = Item(MainMenu_File, "MainMenu_File_Batch", "Batch conversion", 342);
-    MainMenu_File_Separator_Device = Separator(MainMenu_File, "MainMenu_File_Separator_Device");
+    Separator(MainMenu_File, "MainMenu_File_Separator_Device");
     MainMenu_File_AutoTomo_ControlFile_Data_read =
         Item(MainMenu_File, "MainMenu_File_AutoTomo_ControlFile_Data_read", "Read measured data from device", 255);
     MainMenu_File_AutoTomo_ControlFile_List_save =

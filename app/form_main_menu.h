@@ -27,10 +27,9 @@ struct T_Form_Main_Menu {
     QAction* MainMenu_File_Save_CSV = nullptr;
     QAction* MainMenu_File_Save_R_CSV_TXT = nullptr;
     QAction* MainMenu_File_Batch = nullptr;
-    QAction* MainMenu_File_Separator_Device = nullptr;  // before the two instrument items
     QAction* MainMenu_File_AutoTomo_ControlFile_Data_read = nullptr;
     QAction* MainMenu_File_AutoTomo_ControlFile_List_save = nullptr;
-    QAction* MainMenu_File_Separator_Exit = nullptr;  // before "Exit program"
+    QAction* MainMenu_File_Separator_Exit = nullptr;  // the instrument items' separator, before "Exit program"
     QAction* MainMenu_File_ExitProgram = nullptr;
 
     QMenu* MainMenu_Set = nullptr;

@@ -153,7 +153,7 @@ void _Form_main_Caption_and_Menus(const std::string& file_name, bool data) {
         const bool device_files = Programm_Orvane_HardwareVersion > 1;
         w->MainMenu_File_AutoTomo_ControlFile_List_save->setVisible(device_files);
         w->MainMenu_File_AutoTomo_ControlFile_Data_read->setVisible(device_files);
-        w->MainMenu_File_Separator_Device->setVisible(device_files);
+        w->MainMenu_File_Separator_Exit->setVisible(device_files);
         w->MainMenu_Simulation->setChecked(ProgrammSimulation);
         w->MainMenu_ProgrammTestModus->setChecked(ProgrammTestModus);
         w->MainMenu_German->setChecked(ProgrammSprache == 1);
