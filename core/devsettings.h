@@ -11,6 +11,11 @@ struct DevSettings_Type {
     // Several values at one pseudo-section position: 0 min, 1 mean, 2 max, 3 default (the options
     // window's choice of the same name sets it).
     int32_t RadioGroup_pSection_InCaseOf = 3;
+    // Which roll-on/roll-back reduction the list build runs after a roll-back: 0 and 1 rebuild the list
+    // from a copy (with boxes), 2 cuts it in place, 3 runs none.
+    int32_t RadioGroup2 = 2;
+    bool CheckBox_ohne_K_groesser = false;  // "ohne K_m > als ...": drop points with K above the limit
+    int32_t SpinEdit_ohne_K_groesse = 0;    // that limit in m
     // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
     int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
