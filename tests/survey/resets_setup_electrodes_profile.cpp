@@ -5,6 +5,7 @@
 #include "model/mdata_create.h"
 #include "model/mgrid_layout.h"
 #include "survey/electrode_positions_window.h"
+#include "survey/form_setup_electrodes_profile.h"
 #include "survey/setup_electrodes_profile_form.h"
 #include "survey/setup_electrodes_profile_gps.h"
 #include "survey/setup_electrodes_profile_levels.h"
@@ -16,6 +17,7 @@
 namespace {
 
 void Reset_Profile_Window() {
+    delete _Form_Setup_Electrodes_Profile;  // clears the pointer and the registered view itself
     Setup_Electrodes_Profile_Form_Reset();
     Setup_Electrodes_Profile = Setup_Electrodes_Profile_State{};
     GPS_MovingArray_Default(GPS_MovingArray);
@@ -38,6 +40,8 @@ void Reset_Profile_Window() {
     Profile_Mapping_Graph_hook = nullptr;
     Profile_GPS_Use_Changed_hook = nullptr;
     Profile_GPS_Window_Show_hook = nullptr;
+    Profile_Help_Picture_hook = nullptr;
+    Profile_Positions_List_Window_hook = nullptr;
     Moni_active_hook = nullptr;
     mData_ary_Custom_List_hook = nullptr;
     mData_ary_check_hook = mData_ary_check;
