@@ -119,7 +119,8 @@ void pSection_Mouse_Text(pSection_Label_Type& label, const pSection_Image_Type& 
         label.Visible = false;
     } else {
         label.Caption = Mode_Text(i, mode, frequency_image, missing);
-        const QSize text = QFontMetrics(QGuiApplication::font()).size(Qt::TextSingleLine, QString::fromStdString(label.Caption));
+        const QSize text =
+            QFontMetrics(pSection_Label_Font()).size(Qt::TextSingleLine, QString::fromStdString(label.Caption));
         label.Width = text.width() + 2 * kLabel_Margin;
         label.Height = text.height() + 2 * kLabel_Margin;
         label.Left = x + 10;
@@ -129,6 +130,13 @@ void pSection_Mouse_Text(pSection_Label_Type& label, const pSection_Image_Type& 
         label.Visible = true;
     }
     if (image.Observer) image.Observer->pSection_Label_Changed();
+}
+
+QFont pSection_Label_Font() {
+    QFont f = QGuiApplication::font();
+    f.setPointSizeF(f.pointSizeF() + 2);
+    f.setBold(true);
+    return f;
 }
 
 void pSection_Hittest_Start_Values() {

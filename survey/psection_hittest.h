@@ -1,6 +1,7 @@
 // What lies under the mouse in a pseudo section: the data point whose drawn box holds a pixel, and the
 // hover text of that point in the image's label.
 #pragma once
+#include <QFont>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,9 @@ std::string pSection_Grid_Cell_Text(int32_t col, int32_t i);
 // -30/-33 maximum of the coincident rho and phi; pSection_MouseMove_rhoR the reciprocal error.
 void pSection_Mouse_Text(pSection_Label_Type& label, const pSection_Image_Type& image, int32_t x, int32_t y, bool show,
                          int32_t i, int32_t mode, bool frequency_image);
+
+// The hover label's font: the application's, larger and bold, to be read at a glance outdoors.
+QFont pSection_Label_Font();
 
 // The hover settings back to their program-start values (tests).
 void pSection_Hittest_Start_Values();

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "survey/psection_hittest.h"
+
 T_pSection_Image_View::T_pSection_Image_View(pSection_Image_Id id, QWidget* parent)
     : QWidget(parent), id_(id), label_(new QLabel(this)) {
     pSection_Image_Type& image = Image();
@@ -14,6 +16,7 @@ T_pSection_Image_View::T_pSection_Image_View(pSection_Image_Id id, QWidget* pare
     label_->setObjectName(QString::fromStdString(image.Label.Name));
     label_->setAutoFillBackground(true);
     label_->setStyleSheet("QLabel { background: #FFFFE1; color: black; border: 1px solid black; }");
+    label_->setFont(pSection_Label_Font());
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->hide();
