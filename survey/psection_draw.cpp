@@ -73,16 +73,13 @@ void Paint_Rect(QImage& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 bool g_full_redraw = false;
 
 void Show(pSection_Image_Type& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (image.Observer && !g_full_redraw) image.Observer->pSection_Image_Changed(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                                                               std::max(y1, y2));
+    if (image.Observer && !g_full_redraw)
+        image.Observer->pSection_Image_Changed(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-// Point i's box in an image whose size the rectangle was made for, when the point is on the depth
-// section shown; otherwise its entry keeps what it had.
-void Draw_mData_Box_At(pSection_Image_Type& image, int32_t i, bool selected, const pSection_Rect& r, int32_t k,
-                       float fraction, bool highlight) {
-    image.OnMouseDown_set = true;
-    if (!selected) return;
+// Point i's box in an image whose size the rectangle was made for; its entry takes the rectangle.
+void Paint_mData_Box(pSection_Image_Type& image, int32_t i, const pSection_Rect& r, int32_t k, float fraction,
+                     bool highlight) {
     pSection_Draw_Box(image, r.x1, r.y1, r.x2, r.y2, k, fraction, highlight);
     pSection_Boxes[i] = pSection_Box_Type{r.x1, r.y1, r.x2, r.y2, true};
 }
@@ -105,14 +102,38 @@ struct Point_Box {
     }
 };
 
-void Draw_Quantity(pSection_Quantity q, Point_Box& box, float value, bool logarithmic, bool highlight, int32_t& k,
-                   float& fraction) {
+constexpr pSection_Quantity kSections[] = {pSection_Quantity::rho, pSection_Quantity::phi, pSection_Quantity::drho,
+                                           pSection_Quantity::dphi, pSection_Quantity::U, pSection_Quantity::rhoR};
+
+// Points 1..n that a section shows: all of them, the reciprocal-error section those with a group.
+int32_t Section_Points(pSection_Quantity q) {
+    return q == pSection_Quantity::rhoR ? std::min(mData_reciprocal_ary_max, mData_ary_max) : mData_ary_max;
+}
+
+bool Section_Logarithmic(pSection_Quantity q, bool logarithmic) {
+    if (q == pSection_Quantity::drho) return true;
+    if (q == pSection_Quantity::phi || q == pSection_Quantity::dphi) return false;
+    return logarithmic;
+}
+
+// The value of point i that a section colours.
+float Section_Value(pSection_Quantity q, int32_t i) {
+    float rho, phi, U;
+    switch (q) {
+        case pSection_Quantity::drho: return pSection_dRho(i);
+        case pSection_Quantity::dphi: return pSection_dPhi(i);
+        case pSection_Quantity::rhoR: return mData_reciprocal_ary[i].rho_error_proz;
+        default: break;
+    }
+    pSection_Point_Values(i, rho, phi, U);
+    return q == pSection_Quantity::rho ? rho : q == pSection_Quantity::phi ? phi : U;
+}
+
+// The colour class of point i in a section, with its fraction.
+int32_t Section_Class(pSection_Quantity q, int32_t i, bool logarithmic, float& fraction) {
     fraction = 0;
-    k = pSection_Color_Class(pSection_Farben_classes, logarithmic, fraction, value, pSection_Limit_Min(q),
-                             pSection_Limit_Max(q));
-    pSection_Image_Type& image = pSection_Image_of(q);
-    if (box.selected) Draw_mData_Box_At(image, box.i, true, box.For(image), k, fraction, highlight);
-    else image.OnMouseDown_set = true;
+    return pSection_Color_Class(pSection_Farben_classes, Section_Logarithmic(q, logarithmic), fraction,
+                                Section_Value(q, i), pSection_Limit_Min(q), pSection_Limit_Max(q));
 }
 
 }  // namespace
@@ -167,9 +188,9 @@ void pSection_Draw_Box(pSection_Image_Type& image, int32_t x1, int32_t y1, int32
 }
 
 void pSection_Draw_mData_Box(pSection_Image_Type& image, int32_t i, int32_t k, float fraction, bool highlight) {
-    const bool selected = pSection_In_Level_Selected(i);
-    Draw_mData_Box_At(image, i, selected, selected ? pSection_mData_Box_Rect(i, image.Width, image.Height) : pSection_Rect{},
-                      k, fraction, highlight);
+    image.OnMouseDown_set = true;
+    if (!pSection_In_Level_Selected(i)) return;  // the entry keeps what it had
+    Paint_mData_Box(image, i, pSection_mData_Box_Rect(i, image.Width, image.Height), k, fraction, highlight);
 }
 
 void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction, bool highlight) {
@@ -177,10 +198,10 @@ void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction
     const auto& g = pSection_Geometry;
     pSection_Image_Type& image = pSection_Hydro_Image();
     const int32_t w = image.Width, h = image.Height;
-    const int32_t x1 = pSection_X_to_Pixel(w, float(double(cycle) - g.x_step));
-    const int32_t y1 = pSection_Z_to_Pixel(h, float(double(i) - g.z_step));
-    const int32_t x2 = x1 + pSection_X_to_Pixel(w, g.x_min + g.x_step);
-    const int32_t y2 = y1 + pSection_Z_to_Pixel(h, g.z_min + g.z_step);
+    const int32_t x1 = pSection_X_to_Pixel(image, float(double(cycle) - g.x_step));
+    const int32_t y1 = pSection_Z_to_Pixel(image, float(double(i) - g.z_step));
+    const int32_t x2 = x1 + pSection_X_to_Pixel(image, g.x_min + g.x_step);
+    const int32_t y2 = y1 + pSection_Z_to_Pixel(image, g.z_min + g.z_step);
     if (pSection_Hydro.Store_Box) {
         auto part = [](int32_t v, int32_t size) { return size > 0 ? float(double(v) / size) : 0.0f; };
         pSection_Hydro.Store_Box(cycle, i, part(x1, w), part(y1, h), part(x2, w), part(y2, h), mData_ary[i].rho_ohmm);
@@ -197,60 +218,29 @@ void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight) {
         Message_Info("mData i2 array out of range");
         return;
     }
-    float rho, phi, U;
-    pSection_Point_Values(i, rho, phi, U);
-    int32_t k;
-    float fraction;
     Point_Box box{i};
-    Draw_Quantity(pSection_Quantity::rho, box, rho, logarithmic, highlight, k, fraction);
-    pSection_Draw_Box_Hydro(pSection_Hydro.Cycle_Slot ? pSection_Hydro.Cycle_Slot() : 1, i, k, fraction, highlight);
-    Draw_Quantity(pSection_Quantity::phi, box, phi, false, highlight, k, fraction);
-    Draw_Quantity(pSection_Quantity::drho, box, pSection_dRho(i), true, highlight, k, fraction);
-    Draw_Quantity(pSection_Quantity::dphi, box, pSection_dPhi(i), false, highlight, k, fraction);
-    Draw_Quantity(pSection_Quantity::U, box, U, logarithmic, highlight, k, fraction);
-    if (i <= mData_reciprocal_ary_max)
-        Draw_Quantity(pSection_Quantity::rhoR, box, mData_reciprocal_ary[i].rho_error_proz, logarithmic, highlight, k,
-                      fraction);
+    for (pSection_Quantity q : kSections) {
+        if (q == pSection_Quantity::rhoR && i > mData_reciprocal_ary_max) continue;
+        float fraction;
+        const int32_t k = Section_Class(q, i, logarithmic, fraction);
+        pSection_Image_Type& image = pSection_Image_of(q);
+        image.OnMouseDown_set = true;
+        if (box.selected) Paint_mData_Box(image, i, box.For(image), k, fraction, highlight);
+        if (q == pSection_Quantity::rho)
+            pSection_Draw_Box_Hydro(pSection_Hydro.Cycle_Slot ? pSection_Hydro.Cycle_Slot() : 1, i, k, fraction, highlight);
+    }
 }
 
 namespace {
-
-constexpr pSection_Quantity kSections[] = {pSection_Quantity::rho, pSection_Quantity::phi, pSection_Quantity::drho,
-                                           pSection_Quantity::dphi, pSection_Quantity::U, pSection_Quantity::rhoR};
-
-// Points 1..n that a section shows: all of them, the reciprocal-error section those with a group.
-int32_t Section_Points(pSection_Quantity q) {
-    return q == pSection_Quantity::rhoR ? std::min(mData_reciprocal_ary_max, mData_ary_max) : mData_ary_max;
-}
-
-bool Section_Logarithmic(pSection_Quantity q, bool logarithmic) {
-    if (q == pSection_Quantity::drho) return true;
-    if (q == pSection_Quantity::phi || q == pSection_Quantity::dphi) return false;
-    return logarithmic;
-}
-
-float Section_Value(pSection_Quantity q, int32_t i) {
-    float rho, phi, U;
-    switch (q) {
-        case pSection_Quantity::drho: return pSection_dRho(i);
-        case pSection_Quantity::dphi: return pSection_dPhi(i);
-        case pSection_Quantity::rhoR: return mData_reciprocal_ary[i].rho_error_proz;
-        default: break;
-    }
-    pSection_Point_Values(i, rho, phi, U);
-    return q == pSection_Quantity::rho ? rho : q == pSection_Quantity::phi ? phi : U;
-}
 
 // Every box of one section, as point by point drawing paints them; reads the list and the settings and
 // writes only this section's canvas, so the sections can be painted side by side.
 void Paint_Section(pSection_Quantity q, bool logarithmic) {
     pSection_Image_Type& image = pSection_Image_of(q);
-    const bool log = Section_Logarithmic(q, logarithmic);
-    const float lo = pSection_Limit_Min(q), hi = pSection_Limit_Max(q);
     for (int32_t i = 1, n = Section_Points(q); i <= n; ++i) {
         if (!pSection_In_Level_Selected(i)) continue;
-        float fraction = 0;
-        const int32_t k = pSection_Color_Class(pSection_Farben_classes, log, fraction, Section_Value(q, i), lo, hi);
+        float fraction;
+        const int32_t k = Section_Class(q, i, logarithmic, fraction);
         const pSection_Rect r = pSection_mData_Box_Rect(i, image.Width, image.Height);
         pSection_Draw_Box(image, r.x1, r.y1, r.x2, r.y2, k, fraction, false);
     }
@@ -273,11 +263,8 @@ void Draw_All_Points(bool logarithmic) {
             pSection_Boxes[i] = pSection_Box_Type{r.x1, r.y1, r.x2, r.y2, true};
         }
         if (hydro) {
-            float fraction = 0;
-            const int32_t k = pSection_Color_Class(pSection_Farben_classes, logarithmic, fraction,
-                                                   Section_Value(pSection_Quantity::rho, i),
-                                                   pSection_Limit_Min(pSection_Quantity::rho),
-                                                   pSection_Limit_Max(pSection_Quantity::rho));
+            float fraction;
+            const int32_t k = Section_Class(pSection_Quantity::rho, i, logarithmic, fraction);
             pSection_Draw_Box_Hydro(slot, i, k, fraction, false);
         }
     }

@@ -51,6 +51,10 @@ pSection_Image_Type& pSection_Image_of(pSection_Quantity q);
 // one on the main window.
 pSection_Image_Type& pSection_Hydro_Image();
 
+// Data x and z to a pixel column and row of an image, by the size of the control that shows it.
+inline int32_t pSection_X_to_Pixel(const pSection_Image_Type& image, float x) { return pSection_X_to_Pixel(image.Width, x); }
+inline int32_t pSection_Z_to_Pixel(const pSection_Image_Type& image, float z) { return pSection_Z_to_Pixel(image.Height, z); }
+
 // The highlight of a box processes pending window messages once, so the flash is seen; tests replace it.
 extern void (*pSection_Process_Messages)();
 
