@@ -26,6 +26,7 @@ bool Developer_Mode_From_Environment() {
 }  // namespace
 
 const eCable_Array& eCable_Default = g_cable_default;
+const char* const Options_Test_PassPhrase_Default = "velmora-service";
 
 // Every setting once, with its type and start value. The same line defines the variable with that value
 // and makes ConstVar_Reset assign it again, so no setting can be without its start value or be left out
@@ -51,6 +52,7 @@ const eCable_Array& eCable_Default = g_cable_default;
     X(std::string, Profile_Direction, "")                              \
     X(std::string, Profile_User, "")                                   \
     X(std::string, Profile_Comment, "")                                \
+    X(std::string, Options_Test_PassPhrase, Options_Test_PassPhrase_Default) \
     /* Main window and display */                                      \
     X(bool, MainForm_maximized, true)                                  \
     X(int32_t, MainForm_top, 0)                                        \

@@ -37,6 +37,10 @@ extern std::string Profile_Name;
 extern std::string Profile_Direction;
 extern std::string Profile_User;
 extern std::string Profile_Comment;
+// The pass phrase of the manufacturer's test entries (options window, the driver's expert mode). Compared,
+// never shown, logged or stored.
+extern const char* const Options_Test_PassPhrase_Default;
+extern std::string Options_Test_PassPhrase;
 
 // Main window and display
 extern bool MainForm_maximized;

@@ -13,9 +13,16 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // Columns of the ZOND export: "mit y", "mit z", "mit phi", "mit Topo" (mapping data always take y).
+    bool CheckBox_ZOND_y = false;
+    bool CheckBox_ZOND_z = false;
+    bool CheckBox_ZOND_phi = false;
+    bool CheckBox_ZOND_Topo = true;
     // Several values at one pseudo-section position: 0 min, 1 mean, 2 max, 3 default (the options
     // window's choice of the same name sets it).
     int32_t RadioGroup_pSection_InCaseOf = 3;
+    // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
+    int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
 };
 
 extern DevSettings_Type DevSettings;

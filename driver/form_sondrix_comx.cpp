@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QSpinBox>
@@ -18,7 +19,7 @@
 
 #include "core/tools_message.h"
 #include "driver/sondrix_comx.h"
-#include "driver/sondrix_corvenal.h"
+#include "driver/sondrix_settings.h"
 #include "driver/sondrix_views.h"
 
 using namespace sondrix;
@@ -53,6 +54,15 @@ void Fill(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
     }
     for (size_t i = shown; i < lines.size(); ++i) memo->appendPlainText(QString::fromLatin1(lines[i].c_str()));
     memo->setProperty("lines", qulonglong(lines.size()));
+}
+
+std::string Codes_of(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(int(c));
+    }
+    return out;
 }
 
 }  // namespace
@@ -161,6 +171,9 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
 
     ComX().SetInBufSize(2048);
     ComX().SetOutBufSize(2048);
+    ComX().OnCharReceived = [w = QPointer<T_Form_Sondrix_ComX>(this)](TComm*, int) {
+        if (w) w->ComXCharReceived();
+    };
 
     connect(SpinEdit_port, &QSpinBox::valueChanged, this, [this] {
         if (!refreshing_) SpinEdit_portChange();
@@ -226,6 +239,21 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     Refresh();
 }
 
+void T_Form_Sondrix_ComX::ComXCharReceived() {
+    ComX_Line_Type& line = ComX_Line();
+    bool any = false;
+    char c;
+    while (line.Read(c)) {
+        any = true;
+        ComX_Reply_Add(c);
+    }
+    if (!any) return;
+    ComX_View.Edit_ReadSOrd = ComX_Printable(ComX_Reply);
+    ComX_View.Edit_ReadOrd = Codes_of(ComX_Reply);
+    ComX_View.CheckBox_read = ComX_Reply_Complete;
+    ComX_View_Changed();
+}
+
 void T_Form_Sondrix_ComX::Refresh() {
     if (refreshing_) return;
     refreshing_ = true;
@@ -287,7 +315,7 @@ void T_Form_Sondrix_ComX::showEvent(QShowEvent* e) {
         Set_Page_Visible(2, true);
         Button_more->setVisible(true);
     }
-    if (CVA_Hardware_Version > 1) {
+    if (!CVA_Hardware(CVA_Hardware_Version).first_generation) {
         ComboBox_baud->setEnabled(true);
     } else {
         ComX().SetBaudRate(cbr1200);

@@ -16,6 +16,9 @@ class T_Form_Sondrix_ComX : public QWidget {
     Q_OBJECT
 public:
     explicit T_Form_Sondrix_ComX(QWidget* parent = nullptr);
+    // The port's receive handler (its OnCharReceived, and each poll of the protocol): takes every waiting
+    // byte into the reply and shows what arrived.
+    void ComXCharReceived();
     void Refresh();  // fields follow the port and the view state
     void Show_Page(int page);
     void Set_Page_Visible(int page, bool visible);

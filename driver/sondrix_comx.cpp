@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "core/ini.h"
 #include "core/message_service.h"
-#include "driver/sondrix_corvenal.h"
 #include "driver/sondrix_ini.h"
 #include "driver/sondrix_settings.h"
 #include "driver/sondrix_views.h"
@@ -15,23 +15,29 @@ std::string ComX_Reply;
 bool ComX_Reply_Complete = false;
 std::string ComX_Raw;
 char ComX_Last_Byte = 0;
+bool CVA_Firmware_Reading = false;
+bool Zelkor_Switching = false;
+
+char (*ComX_Send_Command_hook)(char code, bool waitEcho, int timerClass) = nullptr;
+bool (*ComX_Probe_hook)() = nullptr;
 
 namespace {
 
-std::string Codes_of(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (!out.empty()) out += ' ';
-        out += std::to_string(int(c));
-    }
-    return out;
-}
+// The settings write the port's keys through this unit.
+[[maybe_unused]] const bool kPort_Keys_Hooked = [] {
+    CVA_INI_Write_Port_hook = ComX_INI_Write;
+    return true;
+}();
 
-std::string Printable(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) out += (c < 32 || c == 255) ? '.' : char(c);
-    return out;
-}
+class Port_Line : public ComX_Line_Type {
+public:
+    bool Connected() override { return ComX().Connected(); }
+    void Write(char byte) override { ComX().Write(&byte, 1); }
+    bool Read(char& byte) override { return ComX().Read(&byte, 1) == 1; }
+};
+
+Port_Line g_port_line;
+ComX_Line_Type* g_line = &g_port_line;
 
 void Reply_Clear() {
     ComX_Raw.clear();
@@ -56,17 +62,34 @@ TComm& ComX() {
         port->SetStopBits(csbONE);
         port->SetEofChar(13);
         port->SetEventMask(Ev(cevRXCHAR));
-        port->OnCharReceived = [](TComm*, int) { ComX_Char_Received(); };
     }
     return *port;
 }
 
-int ComX_Baud_Index(int code) { return (code >= 0 && code < kBaud_Count) ? code + 1 : 9; }
+ComX_Line_Type& ComX_Line() { return *g_line; }
 
-TBaudRate ComX_Baud_Code(int index) { return (index >= 1 && index <= kBaud_Count) ? TBaudRate(index - 1) : cbr19200; }
+void ComX_Line_Install(ComX_Line_Type* line) { g_line = line ? line : &g_port_line; }
 
-std::string ComX_Baud_Text(int code) { return std::to_string(TComm_Rate_of(TBaudRate(code))); }
+std::string ComX_Printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) out += (c < 32 || c == 255) ? '.' : char(c);
+    return out;
+}
 
+int ComX_Baud_Index(int code) {
+    for (size_t i = 0; i < std::size(ComX_Baud_Table); ++i)
+        if (ComX_Baud_Table[i].code == code) return int(i) + 1;
+    return 9;
+}
+
+TBaudRate ComX_Baud_Code(int index) {
+    return (index >= 1 && index <= kBaud_Count) ? ComX_Baud_Table[index - 1].code : cbr19200;
+}
+
+std::string ComX_Baud_Text(int code) {
+    const unsigned i = unsigned(code) & 0x7F;
+    return ComX_Baud_Table[i < std::size(ComX_Baud_Table) ? i : std::size(ComX_Baud_Table) - 1].text;
+}
 
 void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     Reply_Clear();
@@ -75,41 +98,33 @@ void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     ComX_View.Edit_ReadOrd.clear();
     ComX_View.Memo_Send.push_back((b < 32 || b == 255) ? "? " + std::to_string(int(b))
                                                        : std::string(1, char(b)) + " " + std::to_string(int(b)));
-    TComm& port = ComX();
-    if (port.Connected()) {
-        const char c = char(b);
-        port.Write(&c, 1);
+    ComX_Line_Type& line = ComX_Line();
+    if (line.Connected()) {
+        line.Write(char(b));
     } else if (reportNotReady && !CVA_Firmware_Reading && !Zelkor_Switching) {
-        ComX_Message(port.Port(), "not ready");
+        ComX_Message(ComX().Port(), "not ready");
     }
     Reply_Clear();
     ComX_View_Changed();
 }
 
-void ComX_Char_Received() {
+void ComX_Poll_Received() {
     TComm& port = ComX();
-    bool any = false;
-    char c;
-    while (port.Read(&c, 1) == 1) {
-        any = true;
-        ComX_Last_Byte = c;
-        ComX_Raw += c;
-        ComX_View.Edit_Read = ComX_Raw;
-        if (c != port.EofChar() || !CVA_Data_Format_Ascii) {
-            ComX_Reply_Complete = false;
-            ComX_Reply = ComX_Raw.substr(0, 255);
-        } else {
-            ComX_Reply_Complete = true;
-            ComX_Reply = ComX_Raw.substr(0, 255);
-            ComX_View.Memo_Read.push_back(Printable(ComX_Raw.substr(0, ComX_Raw.size() - 1)));
-            ComX_Raw.clear();
-        }
+    if (port.OnCharReceived) port.OnCharReceived(&port, port.InQueueCount());
+}
+
+void ComX_Reply_Add(char c) {
+    ComX_Last_Byte = c;
+    ComX_Raw += c;
+    ComX_View.Edit_Read = ComX_Raw;
+    ComX_Reply = ComX_Raw.substr(0, 255);
+    if (c != ComX().EofChar() || !CVA_Data_Format_Ascii) {
+        ComX_Reply_Complete = false;
+    } else {
+        ComX_Reply_Complete = true;
+        ComX_View.Memo_Read.push_back(ComX_Printable(ComX_Raw.substr(0, ComX_Raw.size() - 1)));
+        ComX_Raw.clear();
     }
-    if (!any) return;
-    ComX_View.Edit_ReadSOrd = Printable(ComX_Reply);
-    ComX_View.Edit_ReadOrd = Codes_of(ComX_Reply);
-    ComX_View.CheckBox_read = ComX_Reply_Complete;
-    ComX_View_Changed();
 }
 
 void ComX_Message(int port, const std::string& text) {
@@ -122,10 +137,8 @@ void ComX_Message(int port, const std::string& text) {
 
 bool ComX_Open_Instrument_Port(bool withMessage, int port, TBaudRate baudCode) {
     TComm& p = ComX();
-    if (CVA_Hardware_Version == 0 || CVA_Hardware_Version == 1)
-        baudCode = cbr1200;
-    else if (CVA_Hardware_Version != 2 && CVA_Hardware_Version != 3)
-        baudCode = cbr19200;
+    const int forced = CVA_Hardware(CVA_Hardware_Version).port_baud;
+    if (forced >= 0) baudCode = TBaudRate(forced);
     if (!p.Connected()) {
         p.SetPort(port);
         p.SetBaudRate(baudCode);
@@ -141,7 +154,7 @@ bool ComX_Open_Instrument_Port(bool withMessage, int port, TBaudRate baudCode) {
     p.SetInBufSize(ComX_View.Edit_InBufSize);
     p.SetOutBufSize(ComX_View.Edit_OutBufSize);
     // Waiting for the echo of "y" keeps it from arriving as the echo of the next command.
-    CVA_Send_Command('y', true, 1);
+    if (ComX_Send_Command_hook) ComX_Send_Command_hook('y', true, 1);
     // The instrument now answers in text; the parser follows it.
     CVA_Data_Format_Ascii = true;
     CVA_View.RadioGroup_Data_Format_ascii = true;
@@ -157,24 +170,9 @@ void ComX_Close(bool withMessage) {
 }
 
 void ComX_INI_Write() {
-    Sondrix_Ini_Write_Integer(CVA_Ini_Section, "COM port", ComX().Port());
-    Sondrix_Ini_Write_Integer(CVA_Ini_Section, "COM baudrate", ComX_Baud_Index(ComX().BaudRate()));
+    Sondrix_Ini_Write(Ini_Write_Integer, CVA_Ini_Section, "COM port", int32_t(ComX().Port()));
+    Sondrix_Ini_Write(Ini_Write_Integer, CVA_Ini_Section, "COM baudrate", ComX_Baud_Index(ComX().BaudRate()));
 }
-
-namespace {
-
-bool Probe() {
-    const int timeout_s = CVA_Timeout_s;
-    const bool allowed = CVA_Messages_Hold_Begin();
-    CVA_Timeout_s = 1;
-    double v = CVA_Measure_One('O');
-    if (!(v > 0)) v = CVA_Measure_One('O');
-    CVA_Timeout_s = timeout_s;
-    CVA_Messages_Hold_End(allowed);
-    return v > 0;
-}
-
-}  // namespace
 
 int ComX_Search_Port_and_Open() {
     TComm& p = ComX();
@@ -194,7 +192,7 @@ int ComX_Search_Port_and_Open() {
         line += " ok .. communication ..";
         ComX_View.Memo_ComX.push_back(line);
         ComX_View_Changed();
-        if (Probe()) {
+        if (ComX_Probe_hook && ComX_Probe_hook()) {
             ComX_View.Memo_ComX.back() += " ok";
             found = n;
         } else {

@@ -10,32 +10,24 @@
 #include "driver/sondrix_comx.h"
 #include "driver/sondrix_settings.h"
 #include "driver/sondrix_views.h"
-#include "driver/sondrix_zelkor.h"
 #include "platform/clock.h"
 
 namespace sondrix {
 
-int CVA_Hardware_Version = 2;
 std::string CVA_Firmware = "0.00";
-std::string CVA_Device_Name = "Orvane Corvena";
-bool CVA_Data_Format_Ascii = true;
 char CVA_Last_Command = 0;
 
 std::array<double, 10> CVA_Frequency_Table = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int CVA_Frequency_Default = 6;
 std::array<double, 10> CVA_Current_Table = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-int CVA_Timeout_Limit_ms = 500;
-int CVA_Timeout_s = 1;
-bool CVA_Timeout_Double = false, CVA_Timeout_x10 = false;
 int CVA_Timeout_Count = 0;
 bool CVA_Timeout_Current = false;
 bool CVA_Messages_Allowed = true;
-bool CVA_Firmware_Reading = false;
-bool Zelkor_Switching = false;
 
 bool CVA_Transmitter_Busy = false, CVA_Current_Busy = false, CVA_Transmitter_On = false, CVA_Initialised = false;
-CVA_Calibration_Type CVA_Calibration;
+
+void (*CVA_Zelkor_Mode_hook)(bool on, bool booster) = nullptr;
 
 namespace {
 
@@ -68,6 +60,13 @@ bool g_messages_off_active = false;
 double g_messages_off_start_ms = 0;
 
 bool g_sender_off_pending = false;
+
+// The port sends "y" after opening and probes ports in its search through this unit.
+[[maybe_unused]] const bool kPort_Hooked = [] {
+    ComX_Send_Command_hook = CVA_Send_Command;
+    ComX_Probe_hook = CVA_Probe_Port;
+    return true;
+}();
 
 void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -175,7 +174,7 @@ char CVA_Send_Command(char code, bool waitEcho, int timerClass) {
     char reply = ' ';
     bool timedOut = false;
     for (;;) {
-        ComX_Char_Received();
+        ComX_Poll_Received();
         Pump();
         reply = Echo_of_Reply();
         if (reply != ' ') break;
@@ -191,18 +190,22 @@ char CVA_Send_Command(char code, bool waitEcho, int timerClass) {
     return reply;
 }
 
+char CVA_Send_Address_2Byte(uint16_t address, bool waitEcho) {
+    CVA_Send_Command(char(address >> 8), false, 1);
+    return CVA_Send_Command(char(address & 0xff), waitEcho, 1);
+}
+
 void CVA_Read_Reply_Line(bool& timedOut, int n) {
-    TComm& port = ComX();
-    if (!port.Connected()) {
+    if (!ComX_Line().Connected()) {
         ComX_Reply.clear();
         ComX_Reply_Complete = false;
-        port.Open();
+        ComX().Open();
         return;
     }
     CVA_Timeout(0, 0);
     bool out = false;
     for (;;) {
-        ComX_Char_Received();
+        ComX_Poll_Received();
         Pump();
         if (CVA_Data_Format_Ascii) {
             if (ComX_Reply_Complete) break;
@@ -241,7 +244,7 @@ void CVA_Parse_Reply(const std::string& reply, double& U, double& U90, double* r
         if (reply.size() != 9) {
             U = U90 = MissingValue;
         } else {
-            const bool big = CVA_Hardware_Version == 0 || CVA_Hardware_Version == 1;
+            const bool big = CVA_Hardware(CVA_Hardware_Version).big_endian;
             U = Single_of(reply, 1, big);
             U90 = Single_of(reply, 5, big);
         }
@@ -306,6 +309,19 @@ double CVA_Measure_One(char code, bool* timedOut) {
     return v;
 }
 
+double CVA_Measure_U_Sender_Raw() { return CVA_Measure_One('N'); }
+
+bool CVA_Probe_Port() {
+    const int timeout_s = CVA_Timeout_s;
+    const bool allowed = CVA_Messages_Hold_Begin();
+    CVA_Timeout_s = 1;
+    double v = CVA_Measure_One('O');
+    if (!(v > 0)) v = CVA_Measure_One('O');
+    CVA_Timeout_s = timeout_s;
+    CVA_Messages_Hold_End(allowed);
+    return v > 0;
+}
+
 bool CVA_Send_Indexed(int index, char first, char last, const std::string& name, bool& ok, bool& open,
                       bool& intLow, bool& extLow) {
     (void)name;
@@ -350,33 +366,6 @@ void CVA_On_Off(bool on) {
         CVA_Send_Command('V', false, 0);
         Delay_ms(false, 1000);
     }
-}
-
-void Zelkor_Mode(bool on, bool booster) {
-    const bool was = Zelkor_Switching;
-    Zelkor_Switching = true;
-    if (on) {
-        CVA_Send_Command('W', true, 0);
-        CVA_View.RadioGroup_Zelkor_on = true;
-        Delay_ms(true, Zelkor_Settings.Delay_ms);
-        if (booster) {
-            Zelkor_Booster(true, false);
-            Zelkor_Wait_Commands(1);
-            Delay_ms(true, Zelkor_Settings.Delay_ms);
-        }
-    } else {
-        Zelkor_Booster(false, false);
-        Zelkor_Wait_Commands(1);
-        CVA_Send_Command('X', true, 0);
-        CVA_View.RadioGroup_Zelkor_on = false;
-        Zelkor_Set_AB(false, Zelkor_View.Edit_A, Zelkor_View.Edit_B);
-        Zelkor_Wait_Commands(2);
-        Zelkor_Set_MN(false, Zelkor_View.Edit_M, Zelkor_View.Edit_N);
-        Zelkor_Wait_Commands(2);
-        Zelkor_Booster(false, false);
-        Zelkor_Wait_Commands(1);
-    }
-    Zelkor_Switching = was;
 }
 
 bool CVA_Transmitter_Off_Checked() {
@@ -447,51 +436,39 @@ void CVA_Firmware_Read() {
             CVA_Device_Name = "Orvane Corvena ?";
         }
         CVA_Firmware_Reading = false;
+        // A first-generation instrument runs a 3.x firmware, a later one does not.
         const std::string& fw = CVA_Firmware;
-        if (!fw.starts_with("0") &&
-            ((CVA_Hardware_Version >= 2 && fw.starts_with("3")) || (CVA_Hardware_Version < 2 && !fw.starts_with("3"))))
+        if (!fw.starts_with("0") && fw.starts_with("3") != CVA_Hardware(CVA_Hardware_Version).first_generation)
             Message_Problem_EN_DE("Device error: combination of hardware and firmware is not correct",
                                   "Problem mit dem Messgerät: Hardware passt nicht mit Firmware zusammen");
     } else {
         CVA_Firmware = Zelkor_View.Edit_Firmware.substr(0, 255);
-        if (CVA_Firmware <= "0.00")
-            CVA_Device_Name = "Orvane Corvena ?";
-        else if (CVA_Firmware <= "3.30")
-            CVA_Device_Name = "Orvane Corvena hp";
-        else
-            CVA_Device_Name = "Orvane Corvena 10W";
+        CVA_Device_Name = kCVA_Firmware_Name_Above;
+        for (const CVA_Firmware_Name_Type& row : kCVA_Firmware_Names) {
+            if (CVA_Firmware <= row.up_to) {
+                CVA_Device_Name = row.name;
+                break;
+            }
+        }
     }
     CVA_View.Edit_Firmware = CVA_Firmware;
 }
 
 void CVA_Frequency_Table_Fill(int hw, int& low, int& high, int& def) {
-    static const double t01[] = {1.25, 2.5, 5, 10, 1.04, 2.08, 4.16, 8.33, 8.34};
-    static const double t2[] = {0.26, 0.52, 1.04, 2.08, 4.16, 8.33, 12.5, 25};
-    static const double t3[] = {0.315, 0.625, 1.25, 2.5, 5, 10, 15, 30};
-    CVA_Frequency_Table.fill(-1);
+    const CVA_Steps_Type& t = CVA_Hardware(hw).frequency_Hz;
+    CVA_Frequency_Table = t.values;
     low = 1;
-    if (hw == 0 || hw == 1) {
-        for (int i = 0; i < 9; ++i) CVA_Frequency_Table[i] = t01[i];
-        high = 9;
-        def = 7;
-    } else {
-        const double* t = hw == 3 ? t3 : t2;
-        for (int i = 0; i < 8; ++i) CVA_Frequency_Table[i] = t[i];
-        high = 8;
-        def = 6;
-    }
+    high = t.high;
+    def = t.default_step;
     CVA_Frequency_Default = def;
 }
 
 void CVA_Current_Table_Fill(int hw, int& low, int& high, int& def) {
-    static const double t0[] = {0.1, 1, 10, 100, 1000, 5000, 15000, 50000};
-    static const double t1[] = {1, 10, 100, 1000, 5000, 15000, 50000, 100000};
-    CVA_Current_Table.fill(-1);
-    const double* t = hw == 0 ? t0 : t1;
-    for (int i = 0; i < 8; ++i) CVA_Current_Table[i] = t[i];
+    const CVA_Steps_Type& t = CVA_Hardware(hw).current_uA;
+    CVA_Current_Table = t.values;
     low = 1;
-    high = 8;
-    def = 4;
+    high = t.high;
+    def = t.default_step;
 }
 
 void CVA_Frequency_Items_Rebuild() {
@@ -578,7 +555,7 @@ void CVA_Initialize(bool withMessage) {
     }
     CVA_Form_Clear();
     CVA_View.Caption = CVA_Device_Name;
-    Zelkor_Mode(true, true);
+    if (CVA_Zelkor_Mode_hook) CVA_Zelkor_Mode_hook(true, true);
     CVA_Initialised = true;
 }
 

@@ -7,38 +7,40 @@
 
 namespace sondrix {
 
-extern int CVA_Hardware_Version;
 extern std::string CVA_Firmware;
-extern std::string CVA_Device_Name;
-extern bool CVA_Data_Format_Ascii;
 extern char CVA_Last_Command;
 
 extern std::array<double, 10> CVA_Frequency_Table;  // Hz, entries beyond the table -1
 extern int CVA_Frequency_Default;
 extern std::array<double, 10> CVA_Current_Table;  // microampere, entries beyond the table -1
 
-extern int CVA_Timeout_Limit_ms;
-extern int CVA_Timeout_s;
-extern bool CVA_Timeout_Double, CVA_Timeout_x10;
 extern int CVA_Timeout_Count;
 extern bool CVA_Timeout_Current;
 extern bool CVA_Messages_Allowed;
-extern bool CVA_Firmware_Reading;
-extern bool Zelkor_Switching;
 
 extern bool CVA_Transmitter_Busy, CVA_Current_Busy, CVA_Transmitter_On, CVA_Initialised;
 
-// Receiver offsets and the software calibration of the transmitter voltage (hardware versions 0 and 1).
-struct CVA_Calibration_Type {
-    double Voltage0 = 0, Reading0 = 10716, Voltage1 = 180, Reading1 = 5142191;
-    double Offset_U = 0, Offset_U90 = 0;
+// The device name of a firmware typed in the electrode window, compared as text: the first row whose
+// text the firmware does not exceed; a firmware above every row takes the last name.
+struct CVA_Firmware_Name_Type {
+    const char* up_to;
+    const char* name;
 };
-extern CVA_Calibration_Type CVA_Calibration;
+inline constexpr CVA_Firmware_Name_Type kCVA_Firmware_Names[] = {{"0.00", "Orvane Corvena ?"},
+                                                                 {"3.30", "Orvane Corvena hp"}};
+inline constexpr const char* kCVA_Firmware_Name_Above = "Orvane Corvena 10W";
+
+// The electrode chain sits above the protocol: the initialisation switches chain mode on through this
+// hook, which the chain unit sets.
+extern void (*CVA_Zelkor_Mode_hook)(bool on, bool booster);
 
 // Milliseconds per byte (10 bits) for each TBaudRate code; codes outside the table read as the last.
 double CVA_Byte_Time_ms(int code);
 int Zelkor_Byte_Pause_ms();
 char CVA_Send_Command(char code, bool waitEcho, int timerClass);
+// A 16-bit electrode address: two command-less bytes, high byte first; the low byte waits for its echo
+// when asked (both on the short clock). Returns the echo of the low byte.
+char CVA_Send_Address_2Byte(uint16_t address, bool waitEcho);
 // mode 0 starts, 1 checks (true: out of time, counted and reported), -1 stops.
 bool CVA_Timeout(int mode, int timerClass);
 void CVA_Read_Reply_Line(bool& timedOut, int n);
@@ -55,6 +57,8 @@ void CVA_Measure_U_U90_Raw(double& U, double& U90);
 void CVA_Measure_U_U90(double& U, double& U90);
 // "N", "O", "P", "w": one value, missing when the echo is wrong; timedOut from the reply read.
 double CVA_Measure_One(char code, bool* timedOut = nullptr);
+// The transmitter voltage as the instrument reads it ("N"), before any calibration.
+double CVA_Measure_U_Sender_Raw();
 double CVA_Offset_Subtract(double value, double offset);
 double CVA_Sender_Calibrated(double raw);
 
@@ -63,7 +67,6 @@ bool CVA_Send_Indexed(int index, char first, char last, const std::string& name,
 void CVA_Set_Data_Format(bool ascii);
 void CVA_Continuous(bool start);
 void CVA_On_Off(bool on);
-void Zelkor_Mode(bool on, bool booster);
 void CVA_Transmitter(bool on);
 bool CVA_Transmitter_Off_Checked();  // sends "T"; the transmitter counts as off only on its echo
 // Every transmitter switch ends here: busy is cleared and an off that came in meanwhile is carried out.
@@ -71,6 +74,8 @@ void CVA_Transmitter_Switch_Ended();
 // The electrode window's "Switch off" after an open circuit; true when the off was echoed.
 bool CVA_Transmitter_Off_Adjustable();
 void CVA_Firmware_Read();
+// The port search's probe: an instrument answers the battery reading on the open port.
+bool CVA_Probe_Port();
 void CVA_Initialize(bool withMessage);
 void CVA_Form_Clear();
 void CVA_Status_Message(const std::string& text);

@@ -56,7 +56,9 @@ SONDRIX_API void Device_Open(bool createForms, bool showMessage, bool* opened) {
     if (!CVA_INI_Was_Read) CVA_INI_Read();
     Form_Sondrix_ComX_Page_ComX();
     const int port = CVA_INI_Read_COM_Port();
-    const TBaudRate baud = CVA_Hardware_Version < 2 ? cbr1200 : ComX_Baud_Code(CVA_INI_Read_COM_Baud_Index());
+    const TBaudRate baud = CVA_Hardware(CVA_Hardware_Version).first_generation
+                               ? cbr1200
+                               : ComX_Baud_Code(CVA_INI_Read_COM_Baud_Index());
     if (!ComX().Connected()) {
         ComX().SetPort(port);
         ComX().SetBaudRate(baud);
@@ -135,7 +137,7 @@ SONDRIX_API bool Device_Measure1_UmV_U90mV_OK(float* U_mV, float* U90_mV, bool* 
 }
 
 SONDRIX_API void Device_measure1_UV_BatteryExt(float* U_V) {
-    Put_Float(U_V, CVA_Hardware_Version > 1 ? CVA_Measure_One('w') : MissingValue);
+    Put_Float(U_V, CVA_Hardware(CVA_Hardware_Version).first_generation ? MissingValue : CVA_Measure_One('w'));
 }
 
 SONDRIX_API void Device_measure1_UV_Battery(float* U_V) { Put_Float(U_V, CVA_Measure_One('O')); }
@@ -148,8 +150,8 @@ SONDRIX_API bool Device_Sender_OPEN_from_U_mV() {
 }
 
 SONDRIX_API void Device_measure1_UV_Sender(float* U_V) {
-    double U = CVA_Measure_One('N');
-    if (CVA_Hardware_Version < 2) U = CVA_Sender_Calibrated(U);
+    double U = CVA_Measure_U_Sender_Raw();
+    if (CVA_Hardware(CVA_Hardware_Version).first_generation) U = CVA_Sender_Calibrated(U);
     CVA_View.Edit_U_Sender = Real_to_String(U, 8, 4);
     Put_Float(U_V, U);
 }

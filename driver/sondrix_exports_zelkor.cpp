@@ -2,6 +2,7 @@
 #include "core/tools.h"
 #include "driver/sondrix.h"
 #include "driver/sondrix_corvenal.h"
+#include "driver/sondrix_settings.h"
 #include "driver/sondrix_shortstring.h"
 #include "driver/sondrix_views.h"
 #include "driver/sondrix_zelkor.h"

@@ -1,21 +1,28 @@
-// The library's access to Velmora.INI: one read or write per key, the file opened and closed each time.
+// The library's INI file: Velmora.INI in the application-data folder, one key at a time through the
+// INI store (core/ini.h), whose reads the units call directly. Its writes go through one guard.
 #pragma once
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace sondrix {
 
-// Resolves the INI path (the application-data folder's Velmora.INI); never migrates older files.
+// Points the library's INI store at Ini_Path() and makes its folder; never migrates older files.
 void Sondrix_Ini_Init();
-const std::string& Sondrix_Ini_Path();
+const std::string& Sondrix_Ini_Path();  // initialised on first use
 
-int Sondrix_Ini_Read_Integer(const std::string& section, const std::string& key, int def);
-bool Sondrix_Ini_Read_Boolean(const std::string& section, const std::string& key, bool def);
-double Sondrix_Ini_Read_Real(const std::string& section, const std::string& key, int width, int decimals, double def);
-std::string Sondrix_Ini_Read_String(const std::string& section, const std::string& key, const std::string& def);
+void Sondrix_Ini_Write_Failed(const std::exception& e);
 
-void Sondrix_Ini_Write_Integer(const std::string& section, const std::string& key, int value);
-void Sondrix_Ini_Write_Boolean(const std::string& section, const std::string& key, bool value);
-void Sondrix_Ini_Write_Real(const std::string& section, const std::string& key, double value, int width, int decimals);
-void Sondrix_Ini_Delete_Key(const std::string& section, const std::string& key);
+// One write of the INI store (Ini_Write_*, Ini_Delete_Key). No exception may cross the library's C
+// boundary: a failed write is reported and the old file stays.
+template <class... Params, class... Args>
+void Sondrix_Ini_Write(void (*write)(Params...), Args&&... args) {
+    try {
+        Sondrix_Ini_Path();
+        write(std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        Sondrix_Ini_Write_Failed(e);
+    }
+}
 
 }  // namespace sondrix

@@ -48,7 +48,6 @@ struct Zelkor_Settings_Type {
     bool Allow_AB_On = false;
     bool Sender_Open_Flag = true;
     bool TwoByte_Allowed = false;
-    bool Handshake = false;
 };
 
 // Electrode window (and the re-addressing window's "Connected" box the addressing reads).
@@ -63,6 +62,7 @@ struct Zelkor_View_Type {
     std::string Edit_Firmware = "4.103XW";
     int Edit_Major = 0, Edit_Minor = 0;
     Zelkor_Settings_Type Settings_Controls;
+    bool CheckBox_handshaking = false;
     bool CheckBox_Switch_off = false;
     int SpinEdit_Switch_off_ms = 500;
     bool ReAddress_Connected = true;

@@ -7,16 +7,22 @@
 #include "core/tools.h"
 #include "driver/sondrix_comx.h"
 #include "driver/sondrix_corvenal.h"
+#include "driver/sondrix_settings.h"
+#include "driver/sondrix_views.h"
 
 namespace sondrix {
 
-uint16_t Zelkor_Max_Address = 255;
-uint16_t Zelkor_Booster_Address = 255;
-bool Zelkor_TwoByte = false;
-bool Zelkor_Multi_Channel = false;
-Zelkor_Settings_Type Zelkor_Settings;
 int32_t Zelkor_Last_A = 0, Zelkor_Last_B = 0, Zelkor_Last_M = 0, Zelkor_Last_N = 0;
-bool Zelkor_Mains_Frequency_Settable = false;
+
+namespace {
+
+// The protocol's initialisation switches chain mode on through this unit.
+[[maybe_unused]] const bool kMode_Hooked = [] {
+    CVA_Zelkor_Mode_hook = Zelkor_Mode;
+    return true;
+}();
+
+}  // namespace
 
 void Zelkor_Address_Length_Message() {
     Zelkor_View.Label_Message =
@@ -24,7 +30,7 @@ void Zelkor_Address_Length_Message() {
 }
 
 bool Zelkor_Send_Electrode_Command(char code, int64_t address) {
-    const bool wait = Zelkor_Settings.Handshake && Zelkor_View.ReAddress_Connected;
+    const bool wait = Zelkor_Handshake && Zelkor_View.ReAddress_Connected;
     // The limit may be 65535 while the chain still takes one byte: such an address would go out cut.
     const int64_t fits = Zelkor_TwoByte ? 65535 : 255;
     if (address < 0 || address > Zelkor_Max_Address || address > fits) {
@@ -35,8 +41,7 @@ bool Zelkor_Send_Electrode_Command(char code, int64_t address) {
     }
     CVA_Send_Command(code, false, 1);
     if (Zelkor_TwoByte) {
-        CVA_Send_Command(char((address >> 8) & 0xff), false, 1);
-        CVA_Send_Command(char(address & 0xff), wait, 1);
+        CVA_Send_Address_2Byte(uint16_t(address), wait);
     } else {
         CVA_Send_Command(char(address & 0xff), wait, 0);
     }
@@ -46,7 +51,7 @@ bool Zelkor_Send_Electrode_Command(char code, int64_t address) {
 
 int Zelkor_Command_Time_ms(int n) {
     const int offset = Zelkor_Settings.Command_Offset_ms;
-    if (Zelkor_Settings.Handshake) return offset;
+    if (Zelkor_Handshake) return offset;
     const double t = CVA_Byte_Time_ms(ComX().BaudRate());
     const double t1200 = 8.33;
     const double ms = Zelkor_TwoByte ? offset + n * 3 * (t1200 / 2) - n * 3 * t : offset + n * 2 * t1200 - n * 2 * t;
@@ -105,10 +110,37 @@ void Zelkor_Booster(bool on, bool waitDelay) {
     if (waitDelay) Delay_ms(true, Zelkor_Settings.Delay_ms);
 }
 
+void Zelkor_Mode(bool on, bool booster) {
+    const bool was = Zelkor_Switching;
+    Zelkor_Switching = true;
+    if (on) {
+        CVA_Send_Command('W', true, 0);
+        CVA_View.RadioGroup_Zelkor_on = true;
+        Delay_ms(true, Zelkor_Settings.Delay_ms);
+        if (booster) {
+            Zelkor_Booster(true, false);
+            Zelkor_Wait_Commands(1);
+            Delay_ms(true, Zelkor_Settings.Delay_ms);
+        }
+    } else {
+        Zelkor_Booster(false, false);
+        Zelkor_Wait_Commands(1);
+        CVA_Send_Command('X', true, 0);
+        CVA_View.RadioGroup_Zelkor_on = false;
+        Zelkor_Set_AB(false, Zelkor_View.Edit_A, Zelkor_View.Edit_B);
+        Zelkor_Wait_Commands(2);
+        Zelkor_Set_MN(false, Zelkor_View.Edit_M, Zelkor_View.Edit_N);
+        Zelkor_Wait_Commands(2);
+        Zelkor_Booster(false, false);
+        Zelkor_Wait_Commands(1);
+    }
+    Zelkor_Switching = was;
+}
+
 void Zelkor_Reset_Step(bool reset, bool booster, bool waitDelay) {
     if (reset) {
-        CVA_Send_Command('I', Zelkor_Settings.Handshake, 1);
-        CVA_Send_Command('I', Zelkor_Settings.Handshake, 1);
+        CVA_Send_Command('I', Zelkor_Handshake, 1);
+        CVA_Send_Command('I', Zelkor_Handshake, 1);
         Zelkor_View.CheckBox_A = Zelkor_View.CheckBox_B = Zelkor_View.CheckBox_M = Zelkor_View.CheckBox_N = false;
         Zelkor_View.Row_A = Zelkor_View.Row_B = Zelkor_View.Row_M = Zelkor_View.Row_N = false;
     }

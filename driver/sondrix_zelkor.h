@@ -1,20 +1,13 @@
 // Electrode-chain addressing: electrode commands with one- or two-byte addresses, the booster, the
-// reset step, command times and settling waits.
+// reset step, chain mode, command times and settling waits. The address settings are the settings
+// unit's.
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "driver/sondrix_views.h"
-
 namespace sondrix {
 
-extern uint16_t Zelkor_Max_Address;
-extern uint16_t Zelkor_Booster_Address;
-extern bool Zelkor_TwoByte;
-extern bool Zelkor_Multi_Channel;
-extern Zelkor_Settings_Type Zelkor_Settings;  // firmware-dependent; Handshake is Zelkor_Handshake
 extern int32_t Zelkor_Last_A, Zelkor_Last_B, Zelkor_Last_M, Zelkor_Last_N;
-extern bool Zelkor_Mains_Frequency_Settable;
 
 bool Zelkor_Send_Electrode_Command(char code, int64_t address);
 int Zelkor_Command_Time_ms(int n);
@@ -25,6 +18,8 @@ void Zelkor_Address_Length_Message();
 void Zelkor_Set_AB(bool on, int32_t A, int32_t B);
 void Zelkor_Set_MN(bool on, int32_t M, int32_t N);
 void Zelkor_Booster(bool on, bool waitDelay);
+// Chain mode on (with the booster when asked) or off; silences the port's messages meanwhile.
+void Zelkor_Mode(bool on, bool booster);
 void Zelkor_Reset_Step(bool reset, bool booster, bool waitDelay);
 void Zelkor_Set_ABMN_Old_New(int32_t A, int32_t B, int32_t M, int32_t N, int32_t Aold, int32_t Bold,
                              int32_t Mold, int32_t Nold);

@@ -9,14 +9,15 @@
 #include "core/ini.h"
 #include "core/tools.h"
 #include "model/electrode_positions.h"
+#include "model/hydro.h"
 #include "model/mgrid.h"
+#include "model/sonar_settings.h"
 
 pSection_Geometry_Type pSection_Geometry;
 RangeArray<pSection_Box_Type, 1, mData_ary_maxTotal> pSection_Boxes;
 int32_t pSection_Kastl_x_min = 5, pSection_Kastl_y_min = 5;
 pSection_pZ_Choice_Type pSection_pZ_Choice;
 void (*pSection_pZ_Choice_changed_hook)() = nullptr;
-pSection_Hydro_Hooks pSection_Hydro;
 
 namespace {
 
@@ -176,7 +177,7 @@ pSection_Limits_Array pSection_Geometry_Type::Start_Limits() {
     return l;
 }
 
-bool pSection_Hydro_Mode() { return pSection_Hydro.Mode_On && pSection_Hydro.Mode_On(); }
+bool pSection_Hydro_Mode() { return Sonar_Settings.used; }
 
 float& pSection_Limit_Min(pSection_Quantity q) {
     auto& g = pSection_Geometry;
@@ -262,7 +263,7 @@ void pSection_Reset() {
     g.level_count = 0;
     g.level_selected = 0;
     for (int32_t i = 1; i <= mData_ary_max; ++i) pSection_Boxes[i] = pSection_Box_Type{};
-    if (pSection_Hydro.Set_Cycle_Slot) pSection_Hydro.Set_Cycle_Slot(1);
+    Hydro.rho.cycle_slot = 1;
 }
 
 void pSection_Geometry_Start_Values() {
@@ -287,9 +288,8 @@ void pSection_Extent(float& x_min, float& x_max, float& x_step, float& z_min, fl
     }
 
     if (pSection_Hydro_Mode()) {
-        const int32_t cycles = pSection_Hydro.Cycle_Max ? pSection_Hydro.Cycle_Max() : 1;
         x_min = 1;
-        x_max = float(std::clamp(cycles, 1, 100));
+        x_max = float(std::clamp(Hydro.rho.cycles_max, 1, 100));
         x_step = 1;
         z_min = 1;
         z_max = float(std::clamp(n, 1, 100));

@@ -45,7 +45,7 @@ struct pSection_Geometry_Type {
     int32_t level_selected = 0;  // 0 all depths, k only those equal to levels[k] within 0.001
     float drho_min = 1, drho_max = 100;
     float dphi_min = 0, dphi_max = 10;
-    bool FarbenStufenlos = true;  // colours interpolated inside a class (an option of the options window)
+    // Whether colours are interpolated inside a class is the options' FarbenStufenlos (survey/setup_options.h).
 
     static pSection_Limits_Array Start_Limits();
 };
@@ -72,19 +72,8 @@ extern pSection_pZ_Choice_Type pSection_pZ_Choice;
 // The main window shows the refilled choice; nullptr = nothing.
 extern void (*pSection_pZ_Choice_changed_hook)();
 
-// What the pseudo sections need of the Hydro record and its windows (set by the wiring from hydro/);
-// every hook nullptr = no Hydro mode.
-struct pSection_Hydro_Hooks {
-    bool (*Mode_On)() = nullptr;         // the sonar's used flag
-    int32_t (*Cycle_Max)() = nullptr;    // maximum number of cycles of the cycle pseudo section
-    int32_t (*Cycle_Slot)() = nullptr;   // current cycle slot
-    void (*Set_Cycle_Slot)(int32_t slot) = nullptr;
-    // The box painter's entry of the cycle buffer: current slot and last drawn point := (cycle, i), and
-    // [cycle, i] := the box as fractions of the image and the point's rho.
-    void (*Store_Box)(int32_t cycle, int32_t i, float x1, float y1, float x2, float y2, float rho) = nullptr;
-    bool (*Window_Used)() = nullptr;     // the separate Hydro resistivity window is in use
-};
-extern pSection_Hydro_Hooks pSection_Hydro;
+// Hydro mode: the sonar is used (model/sonar_settings.h). The Hydro record (model/hydro.h) gives the
+// number of cycles and takes the boxes of the pseudo section of cycles.
 bool pSection_Hydro_Mode();
 
 // The limits of one quantity inside pSection_Geometry.
@@ -98,7 +87,7 @@ void pSection_Readwrite_INI();
 void pSection_Write_INI_Changed();
 
 // x 0..100 and z 0..10 with step 1, no levels, all depths, boxes 1..mData_ary_max cleared; the Hydro
-// cycle slot back to 1.
+// record's cycle slot back to 1.
 void pSection_Reset();
 // Everything of this unit back to its program-start values (tests).
 void pSection_Geometry_Start_Values();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/tools.h"
-#include "model/psection_geometry.h"
+#include "survey/setup_options.h"
 
-int32_t pSection_Farbskala = 1;
+static_assert(pSection_Farben_count == pSection_Farbskala_count);
 
 namespace {
 
@@ -116,7 +116,7 @@ void pSection_Blend_Color(uint32_t colour1, uint32_t colour2, uint32_t& result, 
 uint32_t pSection_Box_Color(int32_t k, float fraction) {
     if (k == 0) return pSection_White;
     const uint32_t c = pSection_Farbe(pSection_Farbskala, k);
-    if (k == 1 || !pSection_Geometry.FarbenStufenlos) return c;
+    if (k == 1 || !FarbenStufenlos) return c;
     uint32_t blended;
     pSection_Blend_Color(pSection_Farbe(pSection_Farbskala, k - 1), c, blended, fraction);
     return blended;

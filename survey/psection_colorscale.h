@@ -4,12 +4,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t pSection_Farben_count = 8;    // scales
+constexpr int32_t pSection_Farben_count = 8;    // scales (pSection_Farbskala_count of the options)
 constexpr int32_t pSection_Farben_classes = 16;  // colours per scale
 constexpr uint32_t pSection_White = 0xFFFFFF;    // class 0: no value
-
-// The scale chosen in the options window, 1..8 ("Color scale"); any other value draws with scale 1.
-extern int32_t pSection_Farbskala;
 
 // Colour n (1..16) of scale 1..8; a scale outside gives scale 1, a colour outside is a fault (throws).
 uint32_t pSection_Farbe(int32_t scale, int32_t n);
@@ -24,6 +21,7 @@ int32_t pSection_Color_Class(int32_t n, bool logarithmic, float& fraction, float
 // colour1 below fraction 0, colour2 above 1, else each of R, G, B in between, to the nearest integer.
 void pSection_Blend_Color(uint32_t colour1, uint32_t colour2, uint32_t& result, float fraction);
 
-// The brush of a box of class k: white for 0, else colour k of the chosen scale; with interpolated colours
-// (FarbenStufenlos) a class above 1 blends from colour k-1 at fraction 0 to colour k at fraction 1.
+// The brush of a box of class k: white for 0, else colour k of the scale chosen in the options
+// (pSection_Farbskala, survey/setup_options.h; a value outside 1..8 draws with scale 1); with interpolated
+// colours (FarbenStufenlos) a class above 1 blends from colour k-1 at fraction 0 to colour k at fraction 1.
 uint32_t pSection_Box_Color(int32_t k, float fraction);

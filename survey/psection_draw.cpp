@@ -10,6 +10,7 @@
 
 #include "core/constvar.h"
 #include "core/tools.h"
+#include "model/hydro.h"
 #include "model/mdata_coincident.h"
 #include "model/mdata_reciprocal.h"
 #include "model/psection_values.h"
@@ -153,8 +154,7 @@ pSection_Image_Type& pSection_Image_of(pSection_Quantity q) {
 }
 
 pSection_Image_Type& pSection_Hydro_Image() {
-    const bool window = pSection_Hydro.Window_Used && pSection_Hydro.Window_Used();
-    return pSection_Image(window ? pSection_Image_Id::Hydro_Window : pSection_Image_Id::Hydro);
+    return pSection_Image(Hydro.rho.graph.window_shown ? pSection_Image_Id::Hydro_Window : pSection_Image_Id::Hydro);
 }
 
 void pSection_Image_Clear(pSection_Image_Type& image) {
@@ -194,7 +194,8 @@ void pSection_Draw_mData_Box(pSection_Image_Type& image, int32_t i, int32_t k, f
 }
 
 void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction, bool highlight) {
-    if (!pSection_Hydro_Mode()) return;
+    using Cycle_Points = RangeArray<Hydro_pSection_Box, 1, 100>;
+    if (!pSection_Hydro_Mode() || !Hydro_Cycle_Boxes::Contains(cycle) || !Cycle_Points::Contains(i)) return;
     const auto& g = pSection_Geometry;
     pSection_Image_Type& image = pSection_Hydro_Image();
     const int32_t w = image.Width, h = image.Height;
@@ -202,10 +203,10 @@ void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction
     const int32_t y1 = pSection_Z_to_Pixel(image, float(double(i) - g.z_step));
     const int32_t x2 = x1 + pSection_X_to_Pixel(image, g.x_min + g.x_step);
     const int32_t y2 = y1 + pSection_Z_to_Pixel(image, g.z_min + g.z_step);
-    if (pSection_Hydro.Store_Box) {
-        auto part = [](int32_t v, int32_t size) { return size > 0 ? float(double(v) / size) : 0.0f; };
-        pSection_Hydro.Store_Box(cycle, i, part(x1, w), part(y1, h), part(x2, w), part(y2, h), mData_ary[i].rho_ohmm);
-    }
+    auto part = [](int32_t v, int32_t size) { return size > 0 ? float(double(v) / size) : 0.0f; };
+    Hydro.rho.cycle_slot = cycle;
+    Hydro.rho.cycle_last_point = i;
+    Hydro.rho.boxes[cycle][i] = {part(x1, w), part(y1, h), part(x2, w), part(y2, h), mData_ary[i].rho_ohmm};
     pSection_Draw_Box(image, x1, y1, x2, y2, k, fraction, highlight);
 }
 
@@ -227,7 +228,7 @@ void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight) {
         image.OnMouseDown_set = true;
         if (box.selected) Paint_mData_Box(image, i, box.For(image), k, fraction, highlight);
         if (q == pSection_Quantity::rho)
-            pSection_Draw_Box_Hydro(pSection_Hydro.Cycle_Slot ? pSection_Hydro.Cycle_Slot() : 1, i, k, fraction, highlight);
+            pSection_Draw_Box_Hydro(Hydro.rho.cycle_slot, i, k, fraction, highlight);
     }
 }
 
@@ -254,7 +255,7 @@ void Draw_All_Points(bool logarithmic) {
     for (pSection_Quantity q : kSections)
         if (Section_Points(q) >= 1) pSection_Image_of(q).OnMouseDown_set = true;
     const bool hydro = pSection_Hydro_Mode();
-    const int32_t slot = pSection_Hydro.Cycle_Slot ? pSection_Hydro.Cycle_Slot() : 1;
+    const int32_t slot = Hydro.rho.cycle_slot;
     for (int32_t i = 1; i <= n; ++i) {
         if (pSection_In_Level_Selected(i)) {
             const pSection_Image_Type& last = pSection_Image_of(
@@ -315,5 +316,4 @@ void pSection_Draw_Start_Values() {
         image = Start_Images()[size_t(image.Id)];
         image.Observer = observer;
     }
-    pSection_Farbskala = 1;
 }

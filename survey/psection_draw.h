@@ -47,8 +47,8 @@ struct pSection_Image_Type {
 pSection_Image_Type& pSection_Image(pSection_Image_Id id);
 // The section that shows a quantity.
 pSection_Image_Type& pSection_Image_of(pSection_Quantity q);
-// Image_Hydro_pSectionRho of the separate Hydro resistivity window when that window is used, else the
-// one on the main window.
+// Image_Hydro_pSectionRho of the separate Hydro resistivity window when the Hydro record shows that
+// window, else the one on the main window.
 pSection_Image_Type& pSection_Hydro_Image();
 
 // Data x and z to a pixel column and row of an image, by the size of the control that shows it.
@@ -72,7 +72,8 @@ void pSection_Draw_Box(pSection_Image_Type& image, int32_t x1, int32_t y1, int32
 // pSection_Boxes takes the rectangle.
 void pSection_Draw_mData_Box(pSection_Image_Type& image, int32_t i, int32_t k, float fraction, bool highlight);
 // In Hydro mode: point i of a cycle in the Hydro image (column = cycle, row = point), stored in the Hydro
-// record's cycle buffer.
+// record's cycle buffer, which also takes (cycle, i) as its current slot and last point. A cycle or point
+// outside the buffer's 1..100 is neither stored nor drawn.
 void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction, bool highlight);
 // Point i in every image with the extent of the last full redraw. A point index or its partner's (num2)
 // outside 1..45000 shows a message and draws nothing.
@@ -80,5 +81,5 @@ void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight);
 // Clear, coincident points, extent, every point, and the colour limits written to the INI file.
 void pSection_Draw_All(bool logarithmic);
 
-// Canvases, labels, sizes and the chosen scale back to their program-start values (tests).
+// Canvases, labels and sizes back to their program-start values (tests).
 void pSection_Draw_Start_Values();

@@ -8,7 +8,6 @@
 #include "model/mparameter.h"
 #include "model/psection_values.h"
 
-bool pSection_show_OnMouseMoveOK = true;
 int32_t pSection_MouseMove_rho = 10, pSection_MouseMove_phi = 11, pSection_MouseMove_U = 6;
 std::string (*pSection_Grid_Cell_hook)(int32_t col, int32_t row) = nullptr;
 
@@ -140,7 +139,6 @@ QFont pSection_Label_Font() {
 }
 
 void pSection_Hittest_Start_Values() {
-    pSection_show_OnMouseMoveOK = true;
     pSection_MouseMove_rho = 10;
     pSection_MouseMove_phi = 11;
     pSection_MouseMove_U = 6;

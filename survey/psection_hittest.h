@@ -7,8 +7,7 @@
 
 #include "survey/psection_draw.h"
 
-// Hover labels on (INI "Program options"/"Show pseudo section labels").
-extern bool pSection_show_OnMouseMoveOK;
+// Hover labels are shown only while the options' pSection_show_OnMouseMoveOK is on (survey/setup_options.h).
 // Hover-text modes of the rho and rho(f) images, of the phi and phi(f) images, and of the U image; the
 // developer window changes the first two.
 extern int32_t pSection_MouseMove_rho, pSection_MouseMove_phi, pSection_MouseMove_U;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "survey/psection_colorscale.h"
+#include "survey/setup_options.h"
 
 namespace {
 

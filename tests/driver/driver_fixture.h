@@ -26,7 +26,17 @@ inline void Test_Ini_Set(const std::string& key, const std::string& value) {
     IniFile(Test_Ini_Path()).Write("Device Orvane CorvenaL", key, value);
 }
 
+// The test's port is closed before the emulator stops. A port left open on a vanished terminal keeps
+// its lock file ("LCK..pts_<n>") a moment after the terminal's number is free again; a test running
+// beside it that is given that number cannot open its port.
 struct Emulated_Instrument {
+    explicit Emulated_Instrument(void (*close_port)()) : close_port_(close_port) {}
+    ~Emulated_Instrument() {
+        if (emu) close_port_();
+    }
+    Emulated_Instrument(const Emulated_Instrument&) = delete;
+    Emulated_Instrument& operator=(const Emulated_Instrument&) = delete;
+
     std::unique_ptr<emulator::Instrument_Emulator> emu;
     // Bounded: until the emulator has taken nothing new for 50 ms, at most 2 s.
     void Wait_Until_Idle() {
@@ -61,6 +71,9 @@ struct Emulated_Instrument {
         f.no_echo = f.dropped_line = on;
         emu->Set_Faults(f);
     }
+
+private:
+    void (*close_port_)();
 };
 
 // Lines of a memo of the library's serial-port window.

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -12,6 +15,8 @@
 #include "tests/support/scripted_boxes.h"
 
 namespace {
+
+void Close_Port() { Device_Close(false); }
 
 std::string Short(const uint8_t* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
@@ -32,6 +37,22 @@ bool Open() {
     Device_Open(true, false, &opened);
     return opened;
 }
+
+QString Tool_Output(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// Takes any number of boxes and keeps them.
+class All_Boxes : public ScriptedBoxes {
+public:
+    BoxAnswer Answer(const BoxRequest& request) override {
+        shown.push_back(request);
+        return {};
+    }
+};
 
 }  // namespace
 
@@ -67,6 +88,53 @@ TEST(SondrixExports, LibraryExportsExactlyItsEntryPoints) {
     EXPECT_EQ(found, expected);
 }
 
+// The library carries only the core units it uses: it does not link the chart library, and defines no
+// chart control, no measured-data list and no geometry (the core's settings variables may be there).
+TEST(SondrixExports, LibraryCarriesNoChartListOrGeometryUnit) {
+    const QString dynamic = Tool_Output("readelf", {"-d", SONDRIX_LIBRARY_FILE});
+    ASSERT_TRUE(dynamic.contains("(NEEDED)")) << "readelf -d gave no listing";
+    EXPECT_FALSE(dynamic.contains("qcustomplot", Qt::CaseInsensitive)) << dynamic.toStdString();
+
+    const std::set<std::string> foreign = {
+        // charts and gauges
+        "TCWGraph", "TCWKnob", "TCWSlide", "TCWButton", "TCWControl", "TCWScale", "QCustomPlot", "QCPGraph",
+        "QCPAxis",
+        // the measured-data list
+        "mData_ary", "mData_ary_set_ABMN", "mData_ary_reset", "mData_ary_reset_values", "mData_ary_delete_i",
+        "mData_ary_recalculate_i", "mData_ary_calc_K_i", "mData_ary_f", "mData_List", "mDataR_ary", "mData_type",
+        // electrode positions and geometry
+        "Electrode_Positions", "Electrode_Position_Lookup", "Electrodes_Calc_Positions", "mData_calc_geometry",
+        "mData_calc_geometry_3D", "Electrodes_K_1D", "Electrodes_K_3D", "Geometry_MeasurementType",
+        "Depth_factor_Edwards", "Electrodes_Wenner", "mGrid", "mParameter"};
+    const QString symbols = Tool_Output("nm", {"-C", "--defined-only", SONDRIX_LIBRARY_FILE});
+    const QRegularExpression name("[A-Za-z_][A-Za-z0-9_]*");
+    std::set<std::string> names, found;
+    for (const QString& line : symbols.split('\n', Qt::SkipEmptyParts)) {
+        for (auto it = name.globalMatch(line.section(' ', 2)); it.hasNext();) {
+            const std::string n = it.next().captured().toStdString();
+            names.insert(n);
+            if (foreign.count(n)) found.insert(n + " in " + line.toStdString());
+        }
+    }
+    ASSERT_TRUE(names.count("Device_Open") && names.count("CVA_Send_Command")) << "nm -C gave no listing";
+    EXPECT_TRUE(found.empty()) << *found.begin();
+}
+
+// No exception crosses the library's boundary: an INI file that cannot be written is reported, and the
+// export returns.
+TEST(SondrixExports, AFailedIniWriteIsReported) {
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("VELMORA_APPDATA")) / "Velmora";
+    std::ofstream(folder).put('x');  // a file where the INI's folder should be
+    All_Boxes boxes;
+    Sondrix_CorvenaL_Write_to_INI();
+    ASSERT_FALSE(boxes.shown.empty());
+    for (const BoxRequest& b : boxes.shown) {
+        EXPECT_EQ(b.kind, BoxKind::Problem);
+        EXPECT_NE(b.text.find("Velmora.INI"), std::string::npos) << b.text;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+}
+
 TEST(SondrixExports, OpenReadsFirmwareAndNamesTheDevice) {
     struct Case {
         int hw;
@@ -79,7 +147,7 @@ TEST(SondrixExports, OpenReadsFirmwareAndNamesTheDevice) {
     int com = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer + " on hardware " + std::to_string(c.hw));
-        Emulated_Instrument inst;
+        Emulated_Instrument inst(Close_Port);
         emulator::Emulator_Options o;
         o.hardware_version = c.hw;
         o.firmware = c.answer;
@@ -112,7 +180,7 @@ TEST(SondrixExports, NoInstrumentLeavesFirmwareUnknown) {
 }
 
 TEST(SondrixExports, FrequencyAndCurrentSteps) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     const float hw2[] = {0.26f, 0.52f, 1.04f, 2.08f, 4.16f, 8.33f, 12.5f, 25.0f, -1.0f};
@@ -162,7 +230,7 @@ TEST(SondrixExports, FrequencyAndCurrentSteps) {
 }
 
 TEST(SondrixExports, WennerOverHalfSpaceGivesItsResistivity) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     float I = 0;
@@ -189,7 +257,7 @@ TEST(SondrixExports, WennerOverHalfSpaceGivesItsResistivity) {
 }
 
 TEST(SondrixExports, WrongOrGarbledEchoFailsTheReadingWithoutTimeout) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     Device_Timeout_Count(true);
@@ -210,7 +278,7 @@ TEST(SondrixExports, WrongOrGarbledEchoFailsTheReadingWithoutTimeout) {
 }
 
 TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     Device_Timeout_Count(true);
@@ -261,7 +329,7 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
 // The reply time-out follows the selected frequency, Round(1 / f) + 1 seconds, times the factor; a new
 // hardware version drops the selection and the default step counts again.
 TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     struct Case {
@@ -289,7 +357,7 @@ TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
 // The library's copies of the clock and the message service look the installed one up once; every later
 // install and removal must still reach them.
 TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     inst.Silent(true);
@@ -321,7 +389,7 @@ TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
 }
 
 TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     ASSERT_TRUE(Open());
     inst.emu->Clear_Record();
@@ -354,7 +422,7 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
 // Single-channel use ("reset ABMN OK", the default) keeps 1-byte addresses even when the key asks for two
 // bytes; no address is ever sent cut to its low byte.
 TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     Test_Ini_Set("Data format zelkor 2byte", "1");
     ASSERT_TRUE(Open());
@@ -400,7 +468,7 @@ TEST(SondrixExports, LaterExportsSayTheyAreNotBuilt) {
 
 // "Data format ascii" off in the INI: the open sends "y", so its replies are read as text.
 TEST(SondrixExports, OpenSwitchesToTextReplies) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(5);
     Test_Ini_Set("Data format ascii", "0");
     ASSERT_TRUE(Open());

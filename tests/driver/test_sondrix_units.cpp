@@ -28,6 +28,8 @@ using namespace sondrix;
 
 namespace {
 
+void Close_Port() { ComX().Close(); }
+
 std::string Single_Bytes(float v, bool big) {
     unsigned char b[4];
     std::memcpy(b, &v, 4);
@@ -36,7 +38,9 @@ std::string Single_Bytes(float v, bool big) {
     return s;
 }
 
+// The serial-port window's handler takes the replies in; without the window nothing is received.
 void Open_On(Emulated_Instrument& inst, int hw, double battery_V = 12.6) {
+    Form_Sondrix_ComX_Create();
     emulator::Emulator_Options o;
     o.hardware_version = hw;
     o.battery_V = battery_V;
@@ -80,7 +84,7 @@ TEST(SondrixUnits, ParseTextAndBinaryReplies) {
 TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
     for (int hw = 0; hw <= 3; ++hw) {
         SCOPED_TRACE(hw);
-        Emulated_Instrument inst;
+        Emulated_Instrument inst(Close_Port);
         // 12.8125 V is 41 4D 00 00: its value holds an "M" byte.
         Open_On(inst, hw, 12.8125);
         CVA_Send_Command('W', true, 0);
@@ -103,7 +107,7 @@ TEST(SondrixUnits, MeasureTextAndBinaryForEveryHardwareVersion) {
 }
 
 TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     CVA_Transmitter(true);
     EXPECT_TRUE(CVA_Transmitter_On);
@@ -167,7 +171,7 @@ TEST(SondrixUnits, FirmwareDefaults) {
         CVA_Hardware_Version = c.hw;
         Zelkor_Firmware_Set_Defaults(c.fw);
         EXPECT_EQ(Zelkor_Settings.TwoByte_Allowed, c.twoByte) << c.fw;
-        EXPECT_EQ(Zelkor_Settings.Handshake, c.handshake) << c.fw;
+        EXPECT_EQ(Zelkor_Handshake, c.handshake) << c.fw;
         EXPECT_EQ(Zelkor_Mains_Frequency_Settable, c.mains) << c.fw;
         EXPECT_EQ(Zelkor_Settings.Sender_Open_Flag, c.senderOpen) << c.fw;
         EXPECT_EQ(Zelkor_Settings.Delay_ms, c.delay) << c.fw;
@@ -189,8 +193,9 @@ TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
         TBaudRate asked, expected;
     } cases[] = {{0, cbr115200, cbr1200}, {1, cbr9600, cbr1200},   {2, cbr115200, cbr115200},
                  {3, cbr9600, cbr9600},   {7, cbr9600, cbr19200}};
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(6);
+    Form_Sondrix_ComX_Create();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hw);
         CVA_Hardware_Version = c.hw;
@@ -212,7 +217,7 @@ TEST(SondrixUnits, OpeningTheInstrumentPortSetsLineRateAndDevice) {
 }
 
 TEST(SondrixUnits, PortEventsAssembleTheReplyWithoutPolling) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     ComX_Send_Byte('O', false);
     ASSERT_TRUE(QTest::qWaitFor([] { return ComX_Reply_Complete; }, 5000));
@@ -223,7 +228,7 @@ TEST(SondrixUnits, PortEventsAssembleTheReplyWithoutPolling) {
 }
 
 TEST(SondrixUnits, WindowPortFieldOpensThePortAndShowsItsDevice) {
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     inst.Start(7);
     IniFile(Test_Ini_Path()).Write("Serial port devices", "COM9", "/nonexistent/tty9");
     ComX().Close();
@@ -294,12 +299,13 @@ TEST(SondrixUnits, BaudListFollowsTheRateTableAndSetsThePause) {
 }
 
 TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
-    Emulated_Instrument silent, live;
+    Emulated_Instrument silent(Close_Port), live(Close_Port);
     silent.Start(3);
     live.Start(4);
     silent.Silent(true);
     IniFile(Test_Ini_Path()).Write("Serial port devices", "COM2", "/nonexistent/tty2");
     Test_Ini_Set("COM port", "1");
+    Form_Sondrix_ComX_Create();
     platform::ScopedVirtualClock vc;
     // The live port's waits end on its answers, not on the virtual clock.
     vc.clock.Set_OnRead([&](double) {
@@ -394,7 +400,7 @@ TEST(SondrixUnits, SettlingAndCommandWaits) {
         SCOPED_TRACE(std::to_string(c.n) + (c.twoByte ? " two bytes" : " one byte"));
         ComX().SetBaudRate(c.baud);
         Zelkor_TwoByte = c.twoByte;
-        Zelkor_Settings.Handshake = c.handshake;
+        Zelkor_Handshake = c.handshake;
         Zelkor_Settings.Command_Offset_ms = c.offset;
         EXPECT_EQ(Zelkor_Command_Time_ms(c.n), c.ms);
         EXPECT_NEAR(elapsed([&] { Zelkor_Wait_Commands(c.n); }), c.ms, 3);
@@ -414,7 +420,7 @@ TEST(SondrixUnits, FirmwareNamesAndTheSilentTimeoutOfItsRead) {
     }
 
     Zelkor_View.RadioGroup_Firmware = Zelkor_View_Type::Always_Read;
-    Emulated_Instrument inst;
+    Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
     platform::ScopedVirtualClock vc;
     inst.Silent(true);
@@ -480,7 +486,7 @@ TEST(SondrixUnits, SectionDefaultsAndKeys) {
 // Messages off for 10 s that run out before or during a search: the probe stays silent, and afterwards
 // messages are allowed again instead of staying off for good.
 TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
-    Emulated_Instrument silent;
+    Emulated_Instrument silent(Close_Port);
     silent.Start(3);
     silent.Silent(true);
     platform::ScopedVirtualClock vc;

@@ -14,11 +14,13 @@
 #include "core/ini.h"
 #include "core/tools.h"
 #include "model/generators.h"
+#include "model/hydro.h"
 #include "model/mdata_reciprocal.h"
 #include "model/mgrid.h"
 #include "model/mparameter.h"
 #include "model/psection_geometry.h"
 #include "model/psection_values.h"
+#include "model/sonar_settings.h"
 #include "tests/model/test_generators_fixture.h"
 
 namespace {
@@ -207,8 +209,8 @@ TEST_F(PseudoSectionGeometry, CircleLayoutKeepsEveryBoxAtTwoPercentOfTheRange) {
 }
 
 TEST_F(PseudoSectionGeometry, HydroModeRunsOverCyclesAndPointsClampedToAHundred) {
-    pSection_Hydro.Mode_On = [] { return true; };
-    pSection_Hydro.Cycle_Max = [] { return 250; };
+    Sonar_Settings.used = true;
+    Hydro.rho.cycles_max = 250;
     Profile_Points(std::vector<std::pair<float, float>>(30, {5, 2}));
     pSection_pZ_Choice.Items = {"kept"};
     Extent();
@@ -283,8 +285,7 @@ TEST_F(PseudoSectionGeometry, ABoxIsAtLeastTheMinimumSizeAndMappingRowsAreMirror
 }
 
 TEST(PseudoSectionPixels, ResetGivesTheStartRangesAndEmptiesTheBoxesAndTheHydroSlot) {
-    static int slot = 0;
-    pSection_Hydro.Set_Cycle_Slot = [](int32_t s) { slot = s; };
+    Hydro.rho.cycle_slot = 7;
     mData_ary_max = 3;
     pSection_Boxes[2] = {1, 2, 3, 4, true};
     G.x_max = 7, G.level_count = 3, G.level_selected = 2, G.levels[1] = 5;
@@ -297,7 +298,7 @@ TEST(PseudoSectionPixels, ResetGivesTheStartRangesAndEmptiesTheBoxesAndTheHydroS
     EXPECT_EQ(G.level_selected, 0);
     EXPECT_FALSE(pSection_Boxes[2].drawn);
     EXPECT_EQ(pSection_Boxes[2].x2, 0);
-    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(Hydro.rho.cycle_slot, 1);
 }
 
 TEST(PseudoSectionValues, RhoRatioAndPhaseDifferenceOfTheFirstAndLastSoundingFrequency) {

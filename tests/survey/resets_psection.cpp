@@ -1,6 +1,9 @@
 // The pseudo sections start from their program-start values before every test: geometry, boxes and
-// depth choice, canvases and labels, legends, hover settings, and no hooks.
+// depth choice, canvases and labels, legends, hover settings, no hooks, and the Hydro record and the
+// sonar (Hydro mode off) at theirs.
+#include "model/hydro.h"
 #include "model/psection_geometry.h"
+#include "model/sonar_settings.h"
 #include "survey/psection_draw.h"
 #include "survey/psection_hittest.h"
 #include "survey/psection_legend.h"
@@ -11,7 +14,8 @@ static Test_Reset reset_psection([] {
     pSection_Draw_Start_Values();
     pSection_Legend_Start_Values();
     pSection_Hittest_Start_Values();
-    pSection_Hydro = pSection_Hydro_Hooks{};
     pSection_pZ_Choice_changed_hook = nullptr;
     pSection_Grid_Cell_hook = nullptr;
+    Hydro_Record_Reset();
+    Sonar_Settings_Default(Sonar_Settings);
 });

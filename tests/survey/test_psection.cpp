@@ -17,16 +17,19 @@
 #include "core/tools.h"
 #include "model/electrode_positions.h"
 #include "model/generators.h"
+#include "model/hydro.h"
 #include "model/mdata_coincident.h"
 #include "model/mdata_reciprocal.h"
 #include "model/mparameter.h"
 #include "model/psection_geometry.h"
 #include "model/psection_values.h"
+#include "model/sonar_settings.h"
 #include "survey/psection_colorscale.h"
 #include "survey/psection_draw.h"
 #include "survey/psection_hittest.h"
 #include "survey/psection_legend.h"
 #include "survey/psection_view.h"
+#include "survey/setup_options.h"
 #include "tests/support/scripted_boxes.h"
 
 namespace {
@@ -91,7 +94,7 @@ protected:
         mParameter = mParameter_Type{};
         mData_ary_reset();
         mData_reciprocal_reset();
-        G.FarbenStufenlos = false;  // the colour of a box is then its class's colour
+        FarbenStufenlos = false;  // the colour of a box is then its class's colour
     }
     // Wenner on electrodes 1..7 (0 .. 30 m), levels 1 and 2: four points, then one below their middle.
     static void Wenner() {
@@ -168,10 +171,10 @@ TEST(PseudoSectionColours, BlendingMixesEachChannelToTheNearestInteger) {
 
 TEST(PseudoSectionColours, BoxColourFollowsTheScaleAndTheInterpolation) {
     pSection_Farbskala = 3;
-    G.FarbenStufenlos = false;
+    FarbenStufenlos = false;
     EXPECT_EQ(pSection_Box_Color(0, 0.5f), pSection_White);
     EXPECT_EQ(pSection_Box_Color(7, 0.5f), 0xCCFF00u);
-    G.FarbenStufenlos = true;
+    FarbenStufenlos = true;
     EXPECT_EQ(pSection_Box_Color(1, 0.5f), 0xFF0000u);  // class 1 is never blended
     EXPECT_EQ(pSection_Box_Color(7, 0), 0xFFFF00u);     // from colour 6 ...
     EXPECT_EQ(pSection_Box_Color(7, 1), 0xCCFF00u);     // ... to colour 7
@@ -246,7 +249,7 @@ TEST_F(PseudoSection, TheColourScaleAndItsInterpolationPaintTheBoxes) {
     } cases[] = {{1, false, 0xFF3300}, {7, false, 0x111111}, {7, true, 0x040404}, {2, true, 0x0D0DFF}};
     for (const auto& c : cases) {
         pSection_Farbskala = c.scale;
-        G.FarbenStufenlos = c.interpolated;
+        FarbenStufenlos = c.interpolated;
         pSection_Draw_All(true);
         EXPECT_EQ(Box_Centre(pSection_Image_Id::Rho, 2), c.colour) << c.scale << " " << c.interpolated;
     }
@@ -366,40 +369,36 @@ TEST_F(PseudoSection, APointOrItsPartnerOutsideTheListShowsAMessageAndDrawsNothi
 }
 
 TEST_F(PseudoSection, HydroModeDrawsRhoIntoTheCycleImageAndItsBuffer) {
-    static std::vector<std::array<float, 7>> stored;
-    static bool window = false;
-    stored.clear();
-    pSection_Hydro.Mode_On = [] { return true; };
-    pSection_Hydro.Cycle_Max = [] { return 4; };
-    pSection_Hydro.Cycle_Slot = [] { return 2; };
-    pSection_Hydro.Window_Used = [] { return window; };
-    pSection_Hydro.Store_Box = [](int32_t c, int32_t i, float x1, float y1, float x2, float y2, float rho) {
-        stored.push_back({float(c), float(i), x1, y1, x2, y2, rho});
-    };
+    Sonar_Settings.used = true;
+    Hydro.rho.cycles_max = 4;
+    Hydro.rho.cycle_slot = 2;
     Wenner();
     Measured(3, 1000);
     pSection_Image(pSection_Image_Id::Hydro).Width = 400;
     pSection_Image(pSection_Image_Id::Hydro).Height = 50;
     Image_Size(400, 200);
     pSection_Draw_All(true);  // x: cycles 0..4, z: points 0..5
-    ASSERT_EQ(stored.size(), 5u);
-    const auto& s = stored[2];
-    EXPECT_EQ(s[0], 2);
-    EXPECT_EQ(s[1], 3);
-    EXPECT_FLOAT_EQ(s[2], 0.25f);  // column of cycle 2 - 1 of 4
-    EXPECT_FLOAT_EQ(s[3], 0.4f);   // row of point 3 - 1 of 5
-    EXPECT_FLOAT_EQ(s[4], 0.5f);
-    EXPECT_FLOAT_EQ(s[5], 0.6f);
-    EXPECT_FLOAT_EQ(s[6], 1000);
+    EXPECT_EQ(Hydro.rho.cycle_slot, 2);
+    EXPECT_EQ(Hydro.rho.cycle_last_point, 5);
+    const Hydro_pSection_Box& b = Hydro.rho.boxes[2][3];
+    EXPECT_FLOAT_EQ(b.x1, 0.25f);  // column of cycle 2 - 1 of 4
+    EXPECT_FLOAT_EQ(b.y1, 0.4f);   // row of point 3 - 1 of 5
+    EXPECT_FLOAT_EQ(b.x2, 0.5f);
+    EXPECT_FLOAT_EQ(b.y2, 0.6f);
+    EXPECT_FLOAT_EQ(b.value, 1000);
     EXPECT_EQ(Pixel(pSection_Image_Id::Hydro, 150, 25), pSection_Farbe(1, 16));
 
-    window = true;  // the separate window's image is used, and cleared, instead
+    Hydro.rho.cycle_slot = 101;  // past the buffer: neither stored nor drawn
+    pSection_Draw_mData_i(1, true, false);
+    EXPECT_EQ(Hydro.rho.cycle_last_point, 5);
+
+    Hydro.rho.graph.window_shown = true;  // the separate window's image is used, and cleared, instead
     pSection_Image(pSection_Image_Id::Hydro_Window).Width = 40;
     pSection_Image(pSection_Image_Id::Hydro_Window).Height = 40;
     pSection_Clear_All();
     EXPECT_EQ(pSection_Image(pSection_Image_Id::Hydro_Window).Canvas.size(), QSize(40, 40));
     EXPECT_EQ(Pixel(pSection_Image_Id::Hydro, 150, 25), pSection_Farbe(1, 16));  // left alone
-    pSection_Hydro = pSection_Hydro_Hooks{};
+    Sonar_Settings.used = false;
     pSection_Image(pSection_Image_Id::Hydro_Window).Canvas = QImage();
     pSection_Clear_All();  // outside Hydro mode no Hydro image is cleared
     EXPECT_TRUE(pSection_Image(pSection_Image_Id::Hydro_Window).Canvas.isNull());
@@ -427,7 +426,7 @@ TEST_F(PseudoSection, AFullRedrawLeavesWhatPointByPointDrawingLeaves) {
     mParameter.f_num_sounding_max = 3;
     mData_reciprocal_ary_max = n / 2;
     for (int32_t k = 1; k <= n / 2; ++k) mData_reciprocal_ary[k].rho_error_proz = k % 5 == 0 ? kMissing : 0.3f * k;
-    G.FarbenStufenlos = true;
+    FarbenStufenlos = true;
     Image_Size(333, 177);
     pSection_Image(pSection_Image_Id::RhoR).Width = 250;
 
