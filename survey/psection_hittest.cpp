@@ -7,16 +7,16 @@
 #include "model/mdata_reciprocal.h"
 #include "model/mparameter.h"
 #include "model/psection_values.h"
+#include "survey/mdatashowreadwrite.h"
 
 int32_t pSection_MouseMove_rho = 10, pSection_MouseMove_phi = 11, pSection_MouseMove_U = 6;
-std::string (*pSection_Grid_Cell_hook)(int32_t col, int32_t row) = nullptr;
 
 namespace {
 
 // Room around the text inside the label.
 constexpr int32_t kLabel_Margin = 3;
 
-std::string Cell(int32_t col, int32_t row) { return pSection_Grid_Cell_hook ? pSection_Grid_Cell_hook(col, row) : ""; }
+std::string Cell(int32_t col, int32_t row) { return mDataShow_Grid_Cell(mDataShow_Main_Grid, col, row); }
 
 std::string Trim_Left(const std::string& s) {
     const size_t b = s.find_first_not_of(' ');

@@ -14,17 +14,14 @@ extern int32_t pSection_MouseMove_rho, pSection_MouseMove_phi, pSection_MouseMov
 // Hover-text mode of the reciprocal-error image: the error of the reciprocal group and its count.
 constexpr int32_t pSection_MouseMove_rhoR = 1722021;
 
-// Cells[col][row] of the main window's data grid StringGrid_mData (row 1 holds the units, row i + 1
-// point i); set by the main window. nullptr = every cell empty.
-extern std::string (*pSection_Grid_Cell_hook)(int32_t col, int32_t row);
-
 // The data point whose drawn box holds (x, y), bounds included, scanning from point 1 upwards (forward)
 // or from the last point down, so that either of two overlapping boxes can be reached. Without a hit
 // found is false and the result 1; without any data point 0.
 int32_t pSection_Find_mData_at(int32_t x, int32_t y, bool& found, bool forward);
 
-// Column col of point i in the data grid with its unit ("123.456 Ohmm"); "-" gives "no value"
-// ("kein Wert"), an empty cell an empty text.
+// Column col of point i in the main window's data grid StringGrid_mData with the unit of its second
+// header row ("123.456 Ohmm"); "-" gives "no value" ("kein Wert"), an empty cell (a row not written yet)
+// an empty text.
 std::string pSection_Grid_Cell_Text(int32_t col, int32_t i);
 
 // Hides the label, or shows it beside (x, y) (kept inside the image) with the text of point i in a mode:

@@ -24,6 +24,7 @@
 #include "model/psection_geometry.h"
 #include "model/psection_values.h"
 #include "model/sonar_settings.h"
+#include "survey/mdatashowreadwrite.h"
 #include "survey/psection_colorscale.h"
 #include "survey/psection_draw.h"
 #include "survey/psection_hittest.h"
@@ -464,16 +465,14 @@ TEST_F(PseudoSection, AFullRedrawKeepsItsLimitsInTheIniAndAnEmptySectionKeepsThe
     EXPECT_EQ(Ini_Read_String("Pseudo section", "rho max", ""), "100.00");
 }
 
-std::string Grid_Cell(int32_t col, int32_t row) {
-    if (row == 1) return col == 10 ? "Ohmm" : "";
-    if (col == 10) return row == 2 ? "  123.456" : row == 3 ? "-" : "";
-    return "";
-}
-
 TEST_F(PseudoSection, HoverTextsOfEachMode) {
     Wenner();
     mData_ary_check();
-    pSection_Grid_Cell_hook = Grid_Cell;
+    mData_ary[1].rho_ohmm = 123.456f;
+    mData_ary[2].rho_ohmm = kMissing;
+    mDataShow_Grid_Header(mDataShow_Main_Grid);
+    mDataShow_Grid_Row(mDataShow_Main_Grid, 1);  // the grid has written points 1 and 2 so far
+    mDataShow_Grid_Row(mDataShow_Main_Grid, 2);
     mData_type& d = mData_ary[1];
     d.num2 = 2;
     mData_ary[2].num2 = 1;
