@@ -13,6 +13,11 @@ struct DevSettings_Type {
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
     bool CheckBox_FRG_p1_step_a = false;  // "p1 step = a (unchecked = 1)"
+    // Which roll-on/roll-back reduction the list build runs after a roll-back: 0 and 1 rebuild the list
+    // from a copy (with boxes), 2 cuts it in place, 3 runs none.
+    int32_t RadioGroup2 = 2;
+    bool CheckBox_ohne_K_groesser = false;  // "ohne K_m > als ...": drop points with K above the limit
+    int32_t SpinEdit_ohne_K_groesse = 0;    // that limit in m
     // Columns of the ZOND export: "mit y", "mit z", "mit phi", "mit Topo" (mapping data always take y).
     bool CheckBox_ZOND_y = false;
     bool CheckBox_ZOND_z = false;

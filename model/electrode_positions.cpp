@@ -169,10 +169,6 @@ bool Electrodes_Same_Position2(const Electrode_Position_Type& P, const Electrode
     return Electrodes_Same_Position(P, Q);
 }
 
-bool Electrodes_Position_valid(const Electrode_Position_Type& P) {
-    return !Is_Missing(P.x_m) && !Is_Missing(P.y_m) && !Is_Missing(P.z_m);
-}
-
 bool Electrodes_Spread_and_Midpoint(int32_t count, const Electrode_Position_Type& P1, const Electrode_Position_Type& P2,
                                     const Electrode_Position_Type& P3, const Electrode_Position_Type& P4,
                                     float& spread, Electrode_Position_Type& position) {

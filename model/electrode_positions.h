@@ -3,10 +3,12 @@
 // regeneration of the table from numbering, spacing and direction; coordinate texts; and the geometry
 // routines (distance, midpoint, spread, flatness tests) shared by geometry, generators and exports.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "model/electrode_position_type.h"
+#include "core/missing_values.h"
 #include "core/range_array.h"
 
 using Electrode_Position_Table = RangeArray<Electrode_Position_Type, -1000, 1000>;
@@ -48,7 +50,12 @@ double Electrodes_Distance_XY(const Electrode_Position_Type& P, const Electrode_
 Electrode_Position_Type Electrodes_Midpoint(const Electrode_Position_Type& P, const Electrode_Position_Type& Q);
 bool Electrodes_Same_Position(const Electrode_Position_Type& P, const Electrode_Position_Type& Q);
 bool Electrodes_Same_Position2(const Electrode_Position_Type& P, const Electrode_Position_Type& Q);
-bool Electrodes_Position_valid(const Electrode_Position_Type& P);
+// Inline, with the missing test spelled out (Is_Missing): the geometry of every generated point asks it
+// dozens of times.
+inline bool Electrodes_Position_valid(const Electrode_Position_Type& P) {
+    auto missing = [](double x) { return std::fabs(x - MissingValue) < 0.001; };
+    return !missing(P.x_m) && !missing(P.y_m) && !missing(P.z_m);
+}
 // count 3 or 4 (with 3, P2 takes no part); false and an error box for any other count.
 bool Electrodes_Spread_and_Midpoint(int32_t count, const Electrode_Position_Type& P1, const Electrode_Position_Type& P2,
                                     const Electrode_Position_Type& P3, const Electrode_Position_Type& P4,

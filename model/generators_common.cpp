@@ -4,10 +4,34 @@
 #include "model/electrode_positions.h"
 #include "model/geofactor.h"
 #include "model/mdata.h"
+#include "core/tools_number.h"
 
-std::vector<std::string> Form_Test_Memo3;
+Generators_Log Form_Test_Memo3;
 
-void Generators_Log_Add(const std::string& line) { Form_Test_Memo3.push_back(line); }
+void Generators_Log_Add(const std::string& line) { Form_Test_Memo3.Add(line); }
+
+void Generators_Log::Add(const std::string& line) {
+    entries_.push_back({nullptr, int32_t(texts_.size()), 0, 0, 0, 0, 0});
+    texts_.push_back(line);
+}
+
+void Generators_Log::Add_Point(const char* array, int32_t i) {
+    const mData_type& d = mData_ary[i];
+    entries_.push_back({array, i, d.A, d.B, d.M, d.N, d.K_m});
+}
+
+void Generators_Log::clear() {
+    entries_.clear();
+    texts_.clear();
+}
+
+std::string Generators_Log::Line(size_t k) const {
+    const Entry& e = entries_.at(k);
+    if (!e.array) return texts_[size_t(e.i)];
+    return std::string(e.array) + " " + Int_to_String(e.i, 5) + ":  A=" + Int_to_String(e.A, 4) + "  B=" +
+           Int_to_String(e.B, 4) + "  M=" + Int_to_String(e.M, 4) + "  N=" + Int_to_String(e.N, 4) +
+           "  K=" + Real_to_String_Blank(e.K, 10, 2);
+}
 
 int64_t Electrodes_Span(char letter, int64_t a, int64_t n) {
     switch (letter) {

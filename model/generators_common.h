@@ -16,8 +16,29 @@ bool Electrodes_SpreadType_Accept(char letter, int32_t rule, int32_t a_first, in
 bool mData_Electrodes_usable(int32_t entry);
 void Electrode_Remote_Numbers_Reset();
 
-// The developer window's Memo3: one line per point the gradient generators keep.
-extern std::vector<std::string> Form_Test_Memo3;
+// The developer window's Memo3: one line per point the gradient generators keep, and the lines of the
+// depth reduction. A point is kept as its numbers and turns into text only when the line is read, so a
+// list of 45000 points formats nothing while it is built.
+class Generators_Log {
+public:
+    void Add(const std::string& line);
+    // "FRG    12:  A=   1  B=   4  M=   2  N=   3  K=     94.25" for point i of the list.
+    void Add_Point(const char* array, int32_t i);
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear();
+    std::string Line(size_t k) const;  // 0-based
+
+private:
+    struct Entry {
+        const char* array;  // nullptr: a text line, texts_[i]
+        int32_t i, A, B, M, N;
+        float K;
+    };
+    std::vector<Entry> entries_;
+    std::vector<std::string> texts_;
+};
+extern Generators_Log Form_Test_Memo3;
 void Generators_Log_Add(const std::string& line);
 
 // Appends points start, start+1, ... through mData_ary_set_ABMN. Past the list's capacity the append

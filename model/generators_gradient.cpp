@@ -7,16 +7,8 @@
 #include "core/devsettings.h"
 #include "model/generators_common.h"
 #include "model/mdata.h"
-#include "core/tools.h"
 
 namespace {
-
-void Log_Point(const char* array, int32_t i) {
-    const mData_type& d = mData_ary[i];
-    Generators_Log_Add(std::string(array) + " " + Int_to_String(i, 5) + ":  A=" + Int_to_String(d.A, 4) +
-                       "  B=" + Int_to_String(d.B, 4) + "  M=" + Int_to_String(d.M, 4) + "  N=" +
-                       Int_to_String(d.N, 4) + "  K=" + Real_to_String_Blank(d.K_m, 10, 2));
-}
 
 bool In(int64_t e) { return e >= Electrode_num_1st && e <= Electrode_num_last; }
 
@@ -28,7 +20,7 @@ void MGA_Add(mData_Appender& out, int64_t A, int64_t B, int64_t M, int64_t N) {
         !Electrodes_RollOn_Accept(int32_t(A), int32_t(M), int32_t(N), int32_t(B)))
         return;
     out.Add(int32_t(A), int32_t(B), int32_t(M), int32_t(N));
-    if (!out.Full()) Log_Point("MGA", out.Index());
+    if (!out.Full()) Form_Test_Memo3.Add_Point("MGA", out.Index());
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ void FRG_Electrodes_multiple_gradient_array_FRG(int32_t start, int32_t first, in
                         out.Undo_Last();
                         continue;
                     }
-                    Log_Point("FRG", out.Index());
+                    Form_Test_Memo3.Add_Point("FRG", out.Index());
                 }
             }
         }

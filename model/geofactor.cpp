@@ -27,7 +27,8 @@ bool Line_Equidistant_XY() {
     return g_equidistant_xy == 1;
 }
 
-bool Missing(double x) { return Is_Missing(x); }
+// Is_Missing, spelled out: the geometry of a list asks it a few dozen times per point.
+bool Missing(double x) { return std::fabs(x - MissingValue) < 0.001; }
 
 const Electrode_Position_Type& Pos(Electrode_Role role, int32_t n) { return Electrode_Position_Role(role, n); }
 
@@ -209,17 +210,32 @@ Gradient_Geometry mData_MGA_geometry(const Electrode_Position_Type& PA, const El
     return g;
 }
 
-Gradient_Geometry mData_FRG_geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
-                                     const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
+namespace {
+
+// With the spread of the four electrodes when the caller has it already.
+Gradient_Geometry FRG_Geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
+                               const Electrode_Position_Type& PM, const Electrode_Position_Type& PN,
+                               const float* spread) {
     Gradient_Geometry g = mData_MGA_geometry(PA, PB, PM, PN);
     if (mData_configuration_type(0) == 9) return g;
-    Electrode_Position_Type unused;
-    Electrodes_Spread_and_Midpoint(4, PA, PB, PM, PN, g.S, unused);
+    if (spread) {
+        g.S = *spread;
+    } else {
+        Electrode_Position_Type unused;
+        Electrodes_Spread_and_Midpoint(4, PA, PB, PM, PN, g.S, unused);
+    }
     g.position = Electrode_FRG_x_is_midpoint_MN ? Mid(PM, PN) : Mid(Mid(PA, PB), Mid(PM, PN));
     if (Electrode_FRG_pZ_fac_original) g.Z = Times(g.D, 0.75);
     if (Electrode_FRG_pZ_fac_MGA) g.Z = Times(g.D, 0.333);
     if (Electrode_FRG_pZ_fac_DipDip) g.Z = Times(g.S, 0.195);
     return g;
+}
+
+}  // namespace
+
+Gradient_Geometry mData_FRG_geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
+                                     const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
+    return FRG_Geometry(PA, PB, PM, PN, nullptr);
 }
 
 void mData_calc_geometry_3D() {
@@ -235,25 +251,27 @@ void mData_calc_geometry_3D() {
     Electrode_Position_Type position;
     if (!rA && !rB && !rM && !rN) {
         Electrodes_Spread_and_Midpoint(4, PA, PB, PM, PN, S, position);
-        const bool valid = Electrodes_Position_valid(PA) && Electrodes_Position_valid(PB) &&
-                           Electrodes_Position_valid(PM) && Electrodes_Position_valid(PN);
-        if (!valid) position = Missing_Position();
-        const bool coincident = valid && Electrodes_Same_Position(Electrodes_Midpoint(PA, PB), Electrodes_Midpoint(PM, PN));
-        Z = Times(S, coincident ? 0.1175 : (mapping ? 0.215 : 0.143));
-        const Electrode_Position_Type* P[4] = {&PA, &PB, &PM, &PN};
-        Z = Times(Z, double(4 - Borehole_Count(P)) / 4.0);
-        if (!mapping && Line_Equidistant_XY()) {
-            const int32_t type = Electrode_MeasurementType;
-            if (type == 5) {
+        const int32_t type = Electrode_MeasurementType;
+        const bool line_rules = !mapping && Line_Equidistant_XY();
+        if (line_rules && (type == 9 || type == 10)) {
+            // The gradient arrays' own rules replace position and depth.
+            const Gradient_Geometry g = type == 9 ? mData_MGA_geometry(PA, PB, PM, PN) : FRG_Geometry(PA, PB, PM, PN, &S);
+            S = g.S;
+            Z = g.Z;
+            position = g.position;
+        } else {
+            const bool valid = Electrodes_Position_valid(PA) && Electrodes_Position_valid(PB) &&
+                               Electrodes_Position_valid(PM) && Electrodes_Position_valid(PN);
+            if (!valid) position = Missing_Position();
+            const bool coincident =
+                valid && Electrodes_Same_Position(Electrodes_Midpoint(PA, PB), Electrodes_Midpoint(PM, PN));
+            Z = Times(S, coincident ? 0.1175 : (mapping ? 0.215 : 0.143));
+            const Electrode_Position_Type* P[4] = {&PA, &PB, &PM, &PN};
+            Z = Times(Z, double(4 - Borehole_Count(P)) / 4.0);
+            if (line_rules && type == 5) {
                 Z = Edwards_If(2, S, Times(S, Depth_ratio_factor(Ratio_of(Electrodes_Distance(PA, PB),
                                                                             Electrodes_Distance(PM, PN)))));
-            } else if (type == 9 || type == 10) {
-                const Gradient_Geometry g =
-                    type == 9 ? mData_MGA_geometry(PA, PB, PM, PN) : mData_FRG_geometry(PA, PB, PM, PN);
-                S = g.S;
-                Z = g.Z;
-                position = g.position;
-            } else {
+            } else if (line_rules) {
                 switch (mData_configuration_type(0)) {
                     case 0: Z = Edwards_If(0, S, Times(S, 0.11)); break;
                     case 1:

@@ -35,9 +35,10 @@ float Electrodes_K_1D(int32_t A, int32_t M, int32_t N, int32_t B, double a) {
 namespace {
 
 // 1/distance; a missing coordinate puts the electrode 1e12 m away, a coincident pair has no term.
-bool Inverse_Distance(const Electrode_Position_Type& P, const Electrode_Position_Type& Q, bool mirror_P, double& term) {
+bool Inverse_Distance(const Electrode_Position_Type& P, const Electrode_Position_Type& Q, bool valid, bool mirror_P,
+                      double& term) {
     double d = 1e12;
-    if (Electrodes_Position_valid(P) && Electrodes_Position_valid(Q)) {
+    if (valid) {
         const double pz = mirror_P ? -P.z_m : P.z_m;
         const double dx = P.x_m - Q.x_m, dy = P.y_m - Q.y_m, dz = pz - Q.z_m;
         d = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -53,10 +54,24 @@ float Electrodes_K_3D(const Electrode_Position_Type& PA, const Electrode_Positio
                       const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
     enum { AM, AN, BM, BN, iAM, iAN, iBM, iBN };
     double t[8] = {};
-    bool present[8] = {Inverse_Distance(PA, PM, false, t[AM]), Inverse_Distance(PA, PN, false, t[AN]),
-                       Inverse_Distance(PB, PM, false, t[BM]), Inverse_Distance(PB, PN, false, t[BN]),
-                       Inverse_Distance(PA, PM, true, t[iAM]),  Inverse_Distance(PA, PN, true, t[iAN]),
-                       Inverse_Distance(PB, PM, true, t[iBM]),  Inverse_Distance(PB, PN, true, t[iBN])};
+    const bool vA = Electrodes_Position_valid(PA), vB = Electrodes_Position_valid(PB);
+    const bool vM = Electrodes_Position_valid(PM), vN = Electrodes_Position_valid(PN);
+    const bool AM_ok = vA && vM, AN_ok = vA && vN, BM_ok = vB && vM, BN_ok = vB && vN;
+    bool present[8] = {Inverse_Distance(PA, PM, AM_ok, false, t[AM]), Inverse_Distance(PA, PN, AN_ok, false, t[AN]),
+                       Inverse_Distance(PB, PM, BM_ok, false, t[BM]), Inverse_Distance(PB, PN, BN_ok, false, t[BN])};
+    // The image of a current electrode at the surface is the electrode itself: the same term, exactly.
+    auto image = [&](int k, const Electrode_Position_Type& P, const Electrode_Position_Type& Q, bool ok) {
+        if (P.z_m == 0) {
+            t[k + 4] = t[k];
+            present[k + 4] = present[k];
+        } else {
+            present[k + 4] = Inverse_Distance(P, Q, ok, true, t[k + 4]);
+        }
+    };
+    image(AM, PA, PM, AM_ok);
+    image(AN, PA, PN, AN_ok);
+    image(BM, PB, PM, BM_ok);
+    image(BN, PB, PN, BN_ok);
     auto drop = [&](int k) {
         t[k] = 0;
         present[k] = true;

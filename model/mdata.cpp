@@ -200,6 +200,9 @@ TDateTime mData_DateTime_from_Text(const std::string& s) {
 }
 
 void Electrodes_Remote_Numbers_to_mData() {
+    if (Electrode_Remote_A_num == MissingValue_int && Electrode_Remote_B_num == MissingValue_int &&
+        Electrode_Remote_M_num == MissingValue_int && Electrode_Remote_N_num == MissingValue_int)
+        return;  // every remote role is wired to its terminal: nothing to fill in
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         mData_type& d = mData_ary[i];
         for (auto [num, role] : {std::pair{&d.A, Electrode_Role::A}, std::pair{&d.B, Electrode_Role::B},

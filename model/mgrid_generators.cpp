@@ -1,19 +1,12 @@
 #include "model/mgrid_generators.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/constvar.h"
-#include "core/tools_message.h"
 #include "model/generators_common.h"
 #include "model/geofactor.h"
 #include "model/mdata.h"
-#include "model/mdata_coincident.h"
 #include "model/mgrid.h"
-
-bool (*Moni_active_hook)() = nullptr;
-void (*mData_ary_Custom_List_hook)() = nullptr;
-void (*mData_ary_check_hook)() = mData_ary_check;
 
 namespace {
 
@@ -65,12 +58,6 @@ Occupied Occupied_Extent() {
                 o.ny = y;
             }
     return o;
-}
-
-void Remote_Number_Box(const char* role, int32_t n) {
-    if (n == MissingValue_int) return;
-    const std::string num = std::to_string(n);
-    Message_Info_EN_DE(std::string("Electrode ") + role + " = " + num, std::string("Elektrode ") + role + " = " + num);
 }
 
 }  // namespace
@@ -181,32 +168,4 @@ void mGrid_Electrodes_Configurations() {
             for (int64_t Lx = L1; Lx <= L2 && !out.Full(); ++Lx)
                 for (int64_t Ly = L1; Ly <= L2 && !out.Full(); ++Ly) mGrid_Node_Config(out, x, y, 1, -Lx, Ly);
         }
-}
-
-void mData_ary_create_XYZ() {
-    const bool monitoring = Moni_active_hook && Moni_active_hook();
-    if (!monitoring) {
-        switch (mGrid.MeasurementType) {
-            case 3:
-                Message_Info_EN_DE("Electrodes 'B' and 'N' must be remote",
-                                   "Elektroden 'B' und 'N' müssen entfernt platziert sein");
-                Remote_Number_Box("B", Electrode_Remote_B_num);
-                Remote_Number_Box("N", Electrode_Remote_N_num);
-                break;
-            case 30:
-                Message_Info_EN_DE("Electrodes 'A' and 'B' must be remote",
-                                   "Elektroden 'A' und 'B' müssen entfernt platziert sein");
-                Remote_Number_Box("A", Electrode_Remote_A_num);
-                Remote_Number_Box("B", Electrode_Remote_B_num);
-                break;
-            case 91:
-                Message_Info_EN_DE("Electrode 'N' must be remote", "Elektrode 'N' muss entfernt platziert sein");
-                Remote_Number_Box("N", Electrode_Remote_N_num);
-                break;
-            default: break;
-        }
-    }
-    mGrid_Electrodes_Configurations();
-    if (mGrid.MeasurementType == 6 && mData_ary_Custom_List_hook) mData_ary_Custom_List_hook();
-    if (mData_ary_max > 0 && mData_ary_check_hook) mData_ary_check_hook();
 }

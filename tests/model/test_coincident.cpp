@@ -255,45 +255,66 @@ std::vector<Check_Result> Pairwise_Check(bool mapping) {
     return r;
 }
 
-TEST_F(CoincidentPoints, SameResultAsThePairwiseComparison) {
+// Checks the list and compares every point with the pairwise comparison.
+void Expect_Pairwise_Result(bool mapping, const std::string& trace) {
+    const std::vector<Check_Result> want = Pairwise_Check(mapping);
+    mData_ary_check();
+    for (int32_t i = 1; i <= mData_ary_max; ++i) {
+        const Check_Result& w = want[size_t(i)];
+        const mData_type& d = mData_ary[i];
+        SCOPED_TRACE(trace + " point " + std::to_string(i));
+        ASSERT_EQ(d.num2, w.num2);
+        ASSERT_EQ(d.rho_n, w.rho_n);
+        ASSERT_NEAR(d.rho_mean_ohmm, w.rho_mean, 1e-3);
+        ASSERT_EQ(d.rho_min_ohmm, w.rho_min);
+        ASSERT_EQ(d.rho_max_ohmm, w.rho_max);
+        ASSERT_EQ(d.rho_min_num, w.rho_min_num);
+        ASSERT_EQ(d.rho_max_num, w.rho_max_num);
+        ASSERT_EQ(d.phi_n, w.phi_n);
+        ASSERT_NEAR(d.phi_mean_mrad, w.phi_mean, 1e-3);
+        ASSERT_EQ(d.phi_min_mrad, w.phi_min);
+        ASSERT_EQ(d.phi_max_mrad, w.phi_max);
+        ASSERT_EQ(d.phi_min_num, w.phi_min_num);
+        ASSERT_EQ(d.phi_max_num, w.phi_max_num);
+    }
+}
+
+// Random points on a few base positions with jitter around the tolerance, ties and missing values.
+void Random_Points(uint32_t seed, const std::vector<float>& base, int32_t n) {
     const float jitter[] = {0, 0.0004f, -0.0004f, 0.0009f, -0.0009f, 0.0011f, 0.002f, 0.0049f, 0.0051f};
-    const float base[] = {0, 0.5f, 1, 12.5f, -3, X};
     const float values[] = {X, 100, 110, 100, 0, -5, 250};
+    std::mt19937 rng(seed);
+    auto pick = [&rng](const auto& arr) { return arr[rng() % std::size(arr)]; };
+    for (int32_t i = 1; i <= n; ++i) {
+        float c[3];
+        for (float& v : c) v = pick(base) + (rng() % 3 == 0 ? 0.0f : pick(jitter));
+        mData_type& d = mData_ary[i];
+        d.p_m = c[0], d.pZ_m = c[1], d.Auslage_m = c[2];
+        d.rho_ohmm = pick(values), d.phi_mrad = pick(values);
+        d.mData_Position = {double(c[0]), double(c[1]), double(c[2]) * 10, 0, 0, false, 0};
+    }
+    mData_ary_max = n;
+}
+
+TEST_F(CoincidentPoints, SameResultAsThePairwiseComparison) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         for (bool mapping : {false, true}) {
             mData_ary_reset();
             Profiling_or_Mapping = mapping ? 1 : 0;
-            std::mt19937 rng(seed);
-            auto pick = [&rng](const auto& arr) { return arr[rng() % std::size(arr)]; };
-            const int32_t n = 600;
-            for (int32_t i = 1; i <= n; ++i) {
-                float c[3];
-                for (float& v : c) v = pick(base) + (rng() % 3 == 0 ? 0.0f : pick(jitter));
-                Point(i, c[0], c[1], c[2], pick(values), pick(values));
-                mData_ary[i].mData_Position = {double(c[0]), double(c[1]), double(c[2]) * 10, 0, 0, false, 0};
-            }
-            const std::vector<Check_Result> want = Pairwise_Check(mapping);
-            mData_ary_check();
-            for (int32_t i = 1; i <= n; ++i) {
-                const Check_Result& w = want[size_t(i)];
-                const mData_type& d = mData_ary[i];
-                SCOPED_TRACE("seed " + std::to_string(seed) + " mapping " + std::to_string(mapping) + " point " +
-                             std::to_string(i));
-                ASSERT_EQ(d.num2, w.num2);
-                ASSERT_EQ(d.rho_n, w.rho_n);
-                ASSERT_NEAR(d.rho_mean_ohmm, w.rho_mean, 1e-3);
-                ASSERT_EQ(d.rho_min_ohmm, w.rho_min);
-                ASSERT_EQ(d.rho_max_ohmm, w.rho_max);
-                ASSERT_EQ(d.rho_min_num, w.rho_min_num);
-                ASSERT_EQ(d.rho_max_num, w.rho_max_num);
-                ASSERT_EQ(d.phi_n, w.phi_n);
-                ASSERT_NEAR(d.phi_mean_mrad, w.phi_mean, 1e-3);
-                ASSERT_EQ(d.phi_min_mrad, w.phi_min);
-                ASSERT_EQ(d.phi_max_mrad, w.phi_max);
-                ASSERT_EQ(d.phi_min_num, w.phi_min_num);
-                ASSERT_EQ(d.phi_max_num, w.phi_max_num);
-            }
+            Random_Points(seed, {0, 0.5f, 1, 12.5f, -3, X}, 600);
+            Expect_Pairwise_Result(mapping, "seed " + std::to_string(seed) + " mapping " + std::to_string(mapping));
         }
+    }
+}
+
+// Positions thousands of kilometres apart (and beyond the cells' reach) make too many cells to count
+// them as one number; the cells then sort by comparison, with the same result.
+TEST_F(CoincidentPoints, FarApartPositionsGiveTheSameResult) {
+    for (uint32_t seed : {5u, 6u}) {
+        mData_ary_reset();
+        Profiling_or_Mapping = 1;
+        Random_Points(seed, {0, 12.5f, -1.5e7f, 1.5e7f, 3e7f, -3e7f}, 400);
+        Expect_Pairwise_Result(true, "seed " + std::to_string(seed));
     }
 }
 

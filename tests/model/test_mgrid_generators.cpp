@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/mdata_create.h"
 #include "model/mgrid_generators.h"
 #include "model/mgrid_layout.h"
 #include "tests/model/test_generators_fixture.h"
