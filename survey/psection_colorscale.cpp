@@ -46,10 +46,9 @@ double Round_Even(double x) {
 // Logarithms of colour limits: a redraw classes every point against the same few limits, so they are
 // kept instead of being taken again for each value.
 double Log_Limit(float x) {
-    // One per thread: the sections of a full redraw are painted side by side.
-    thread_local float key[4] = {NAN, NAN, NAN, NAN};
-    thread_local double value[4];
-    thread_local unsigned next = 0;
+    static float key[4] = {NAN, NAN, NAN, NAN};
+    static double value[4];
+    static unsigned next = 0;
     for (unsigned k = 0; k < 4; ++k)
         if (key[k] == x) return value[k];
     const unsigned k = next++ % 4;

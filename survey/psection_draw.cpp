@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <exception>
-#include <thread>
-#include <vector>
 
 #include "core/constvar.h"
 #include "core/tools.h"
@@ -105,11 +102,6 @@ struct Point_Box {
 
 constexpr pSection_Quantity kSections[] = {pSection_Quantity::rho, pSection_Quantity::phi, pSection_Quantity::drho,
                                            pSection_Quantity::dphi, pSection_Quantity::U, pSection_Quantity::rhoR};
-
-// Points 1..n that a section shows: all of them, the reciprocal-error section those with a group.
-int32_t Section_Points(pSection_Quantity q) {
-    return q == pSection_Quantity::rhoR ? std::min(mData_reciprocal_ary_max, mData_ary_max) : mData_ary_max;
-}
 
 bool Section_Logarithmic(pSection_Quantity q, bool logarithmic) {
     if (q == pSection_Quantity::drho) return true;
@@ -232,65 +224,6 @@ void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight) {
     }
 }
 
-namespace {
-
-// Every box of one section, as point by point drawing paints them; reads the list and the settings and
-// writes only this section's canvas, so the sections can be painted side by side.
-void Paint_Section(pSection_Quantity q, bool logarithmic) {
-    pSection_Image_Type& image = pSection_Image_of(q);
-    for (int32_t i = 1, n = Section_Points(q); i <= n; ++i) {
-        if (!pSection_In_Level_Selected(i)) continue;
-        float fraction;
-        const int32_t k = Section_Class(q, i, logarithmic, fraction);
-        const pSection_Rect r = pSection_mData_Box_Rect(i, image.Width, image.Height);
-        pSection_Draw_Box(image, r.x1, r.y1, r.x2, r.y2, k, fraction, false);
-    }
-}
-
-// The full redraw's points with what point by point drawing leaves besides the pictures: each drawn
-// point's box entry (of the last section it is drawn in), the images' mouse-down events, and in Hydro
-// mode the cycle image and buffer. Then the six sections are painted, each by a worker of its own.
-void Draw_All_Points(bool logarithmic) {
-    const int32_t n = mData_ary_max;
-    for (pSection_Quantity q : kSections)
-        if (Section_Points(q) >= 1) pSection_Image_of(q).OnMouseDown_set = true;
-    const bool hydro = pSection_Hydro_Mode();
-    const int32_t slot = Hydro.rho.cycle_slot;
-    for (int32_t i = 1; i <= n; ++i) {
-        if (pSection_In_Level_Selected(i)) {
-            const pSection_Image_Type& last = pSection_Image_of(
-                i <= Section_Points(pSection_Quantity::rhoR) ? pSection_Quantity::rhoR : pSection_Quantity::U);
-            const pSection_Rect r = pSection_mData_Box_Rect(i, last.Width, last.Height);
-            pSection_Boxes[i] = pSection_Box_Type{r.x1, r.y1, r.x2, r.y2, true};
-        }
-        if (hydro) {
-            float fraction;
-            const int32_t k = Section_Class(pSection_Quantity::rho, i, logarithmic, fraction);
-            pSection_Draw_Box_Hydro(slot, i, k, fraction, false);
-        }
-    }
-    std::vector<std::thread> workers;
-    std::vector<std::exception_ptr> faults(std::size(kSections));
-    for (size_t s = 1; s < std::size(kSections); ++s) {
-        workers.emplace_back([&, s] {
-            try {
-                Paint_Section(kSections[s], logarithmic);
-            } catch (...) {
-                faults[s] = std::current_exception();
-            }
-        });
-    }
-    try {
-        Paint_Section(kSections[0], logarithmic);
-    } catch (...) {
-        faults[0] = std::current_exception();
-    }
-    for (std::thread& w : workers) w.join();
-    for (const std::exception_ptr& f : faults)
-        if (f) std::rethrow_exception(f);
-}
-
-}  // namespace
 
 void pSection_Draw_All(bool logarithmic) {
     {
@@ -302,7 +235,7 @@ void pSection_Draw_All(bool logarithmic) {
         mData_ary_check();
         auto& g = pSection_Geometry;
         pSection_Extent(g.x_min, g.x_max, g.x_step, g.z_min, g.z_max, g.z_step, g.pZ_min, g.pZ_max);
-        Draw_All_Points(logarithmic);
+        for (int32_t i = 1; i <= mData_ary_max; ++i) pSection_Draw_mData_i(i, logarithmic, false);
     }
     for (pSection_Image_Type& image : Images())
         if (!image.Canvas.isNull()) Show(image, 0, 0, image.Canvas.width() - 1, image.Canvas.height() - 1);

@@ -405,7 +405,7 @@ TEST_F(PseudoSection, HydroModeDrawsRhoIntoTheCycleImageAndItsBuffer) {
     EXPECT_TRUE(pSection_Image(pSection_Image_Id::Hydro_Window).Canvas.isNull());
 }
 
-// The full redraw paints the six sections side by side; what it leaves must be what drawing the points
+// The full redraw tells the controls only once at its end; what it leaves must be what drawing the points
 // one by one leaves, with coincident points, reciprocal groups, two frequencies and one section of
 // another size.
 TEST_F(PseudoSection, AFullRedrawLeavesWhatPointByPointDrawingLeaves) {
