@@ -45,7 +45,6 @@ struct pSection_Geometry_Type {
     int32_t level_selected = 0;  // 0 all depths, k only those equal to levels[k] within 0.001
     float drho_min = 1, drho_max = 100;
     float dphi_min = 0, dphi_max = 10;
-    // Whether colours are interpolated inside a class is the options' FarbenStufenlos (survey/setup_options.h).
 
     static pSection_Limits_Array Start_Limits();
 };
