@@ -27,6 +27,26 @@ std::string Electrodes(const mData_type& d) {
     return std::to_string(d.A) + " " + std::to_string(d.B) + " " + std::to_string(d.M) + " " + std::to_string(d.N);
 }
 
+// The coincident-point statistics of the negative modes: "mean = ", "min = " or "max = ", the value with
+// its unit, and the count or the index of the point that holds it.
+struct Statistic_Text {
+    int32_t mode;
+    const char* prefix;
+    float mData_type::*value;
+    int width;
+    const char* unit;
+    const char* about;
+    int32_t mData_type::*count;
+};
+constexpr Statistic_Text kStatistics[] = {
+    {-10, "mean = ", &mData_type::rho_mean_ohmm, 9, " Ohmm", "count", &mData_type::rho_n},
+    {-11, "mean = ", &mData_type::phi_mean_mrad, 4, " mrad", "count", &mData_type::phi_n},
+    {-20, "min = ", &mData_type::rho_min_ohmm, 9, " Ohmm", "at num", &mData_type::rho_min_num},
+    {-22, "min = ", &mData_type::phi_min_mrad, 4, " mrad", "at num", &mData_type::phi_min_num},
+    {-30, "max = ", &mData_type::rho_max_ohmm, 9, " Ohmm", "at num", &mData_type::rho_max_num},
+    {-33, "max = ", &mData_type::phi_max_mrad, 4, " mrad", "at num", &mData_type::phi_max_num},
+};
+
 // "prefix value suffix", or the prefix and the missing-value text.
 std::string Value_Text(const std::string& prefix, float v, int width, int decimals, const std::string& suffix,
                        const std::string& missing) {
@@ -45,6 +65,11 @@ std::string Mode_Text(int32_t i, int32_t mode, bool frequency_image, const std::
         if (pair) text += " .. " + pSection_Grid_Cell_Text(mode, d.num2);
         return text;
     }
+    for (const Statistic_Text& t : kStatistics) {
+        if (t.mode != mode) continue;
+        const std::string about = std::string(t.unit) + " (" + t.about + " = " + std::to_string(d.*t.count) + ")";
+        return Value_Text(t.prefix, d.*t.value, t.width, 3, about, missing);
+    }
     switch (mode) {
         case 24: {
             std::string text;
@@ -54,24 +79,6 @@ std::string Mode_Text(int32_t i, int32_t mode, bool frequency_image, const std::
         case 25: return "num = " + std::to_string(i) + (pair ? " .. " + std::to_string(d.num2) : "");
         case 26: return "geometry fac = " + Real_to_String(d.K_m, 8, 3);
         case 27: return "ABMN = " + Electrodes(d) + (pair ? " .. " + Electrodes(mData_ary[d.num2]) : "");
-        case -10:
-            return Value_Text("mean = ", d.rho_mean_ohmm, 9, 3, " Ohmm (count = " + std::to_string(d.rho_n) + ")",
-                              missing);
-        case -11:
-            return Value_Text("mean = ", d.phi_mean_mrad, 4, 3, " mrad (count = " + std::to_string(d.phi_n) + ")",
-                              missing);
-        case -20:
-            return Value_Text("min = ", d.rho_min_ohmm, 9, 3, " Ohmm (at num = " + std::to_string(d.rho_min_num) + ")",
-                              missing);
-        case -22:
-            return Value_Text("min = ", d.phi_min_mrad, 4, 3, " mrad (at num = " + std::to_string(d.phi_min_num) + ")",
-                              missing);
-        case -30:
-            return Value_Text("max = ", d.rho_max_ohmm, 9, 3, " Ohmm (at num = " + std::to_string(d.rho_max_num) + ")",
-                              missing);
-        case -33:
-            return Value_Text("max = ", d.phi_max_mrad, 4, 3, " mrad (at num = " + std::to_string(d.phi_max_num) + ")",
-                              missing);
         case pSection_MouseMove_rhoR: {
             if (i > mData_reciprocal_ary_max) return missing;
             const mData_reciprocal_Type& g = mData_reciprocal_ary[i];
