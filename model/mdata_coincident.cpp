@@ -89,12 +89,11 @@ struct Group_Values {
     }
 };
 
-// The points of one position: sorted[first .. last-1], in ascending index, in cells[cell].
+// The points of one position: sorted[first .. last-1], in ascending index, in cells[cell]. Their own
+// statistics stand apart (Check_Work::own), as only coincident clusters need them.
 struct Cluster {
     Position pos;
-    size_t first, last;
-    size_t cell;
-    Group_Values own;
+    uint32_t first, last, cell;
 };
 
 // One quantity of entry i from the statistics of its group (the entry included): the mean over the
@@ -112,21 +111,13 @@ void Store(const Extremes& g, float own, int32_t i, float& mean, float& lo, floa
     hi_i = (own_valid && own == g.max) ? i : g.max_i;
 }
 
-}  // namespace
-
-namespace {
-
-// A point of the search, with what the search needs of its record: read once, in list order.
-struct Keyed {
-    Position pos;
-    int32_t i;
-    float rho, phi;
-};
-
-// What the sort moves: the cell and the point's place in the keyed list (which is in index order).
+// A point of the search with what the search needs of its record, read once in list order; the sort
+// moves it whole, so the clusters are built from consecutive points.
 struct Sorted {
     Cell cell;
-    uint32_t k;
+    int32_t i;
+    Position pos;
+    float rho, phi;
 };
 
 bool Cell_Less(const Cell& a, const Cell& b) {
@@ -142,28 +133,28 @@ bool Same_Position(const Position& a, const Position& b) { return a[0] == b[0] &
 // The work lists of a check. They keep their memory from one check to the next: a list is checked
 // after every build and edit, and fresh memory of this size costs more than the check itself.
 struct Check_Work {
-    std::vector<Keyed> keyed;
     std::vector<Sorted> sorted, sorted_tmp;
     std::vector<std::pair<uint64_t, uint32_t>> keys, keys_tmp;
     std::vector<uint32_t> count;
     std::vector<Cluster> clusters;
+    std::vector<Group_Values> own;
     std::vector<Cell> cells;
-    std::vector<size_t> cell_first;
+    std::vector<uint32_t> cell_first;
+    std::vector<uint32_t> near;
     std::vector<Group_Values> groups;
-    std::vector<int32_t> cluster_of;
+    std::vector<int32_t> group_of;
 };
 
-// w.sorted by cell, then position, then index. The occupied cells of a survey span far fewer than 2^64
+// w.sorted (in index order) by cell, then position, then index. The occupied cells of a survey span far fewer than 2^64
 // cells, so a cell sorts as one number in a few passes of a counting sort, which keeps the index order
 // within a cell; any other spread of cells, and the points of one cell, sort by comparison.
 void Sort_By_Cell(Check_Work& w) {
     std::vector<Sorted>& v = w.sorted;
     if (v.empty()) return;
-    auto by_position = [&w](const Sorted& a, const Sorted& b) {
-        const Position &pa = w.keyed[a.k].pos, &pb = w.keyed[b.k].pos;
+    auto by_position = [](const Sorted& a, const Sorted& b) {
         for (size_t k = 0; k < 3; ++k)
-            if (pa[k] != pb[k]) return pa[k] < pb[k];
-        return a.k < b.k;
+            if (a.pos[k] != b.pos[k]) return a.pos[k] < b.pos[k];
+        return a.i < b.i;
     };
     Cell lo = v[0].cell, hi = v[0].cell;
     for (const Sorted& e : v)
@@ -186,12 +177,13 @@ void Sort_By_Cell(Check_Work& w) {
         w.keys[e] = {(((rel(0) << bits[1]) | rel(1)) << bits[2]) | rel(2), uint32_t(e)};
     }
     constexpr int kDigit = 16;
-    w.count.resize((size_t(1) << kDigit) + 1);
+    constexpr uint64_t kMask = (uint64_t(1) << kDigit) - 1;
+    w.count.resize(kMask + 2);
     for (int shift = 0; shift < total; shift += kDigit) {
         std::fill(w.count.begin(), w.count.end(), 0u);
-        for (const auto& [key, e] : w.keys) ++w.count[((key >> shift) & 0xFFFF) + 1];
+        for (const auto& [key, e] : w.keys) ++w.count[((key >> shift) & kMask) + 1];
         std::partial_sum(w.count.begin(), w.count.end(), w.count.begin());
-        for (const auto& p : w.keys) w.keys_tmp[w.count[(p.first >> shift) & 0xFFFF]++] = p;
+        for (const auto& p : w.keys) w.keys_tmp[w.count[(p.first >> shift) & kMask]++] = p;
         w.keys.swap(w.keys_tmp);
     }
     w.sorted_tmp.resize(v.size());
@@ -212,80 +204,83 @@ void mData_ary_check() {
     const bool mapping = Profiling_or_Mapping == 1;
 
     static Check_Work w;
-    std::vector<Keyed>& keyed = w.keyed;
     std::vector<Sorted>& sorted = w.sorted;
     std::vector<Cluster>& clusters = w.clusters;
+    std::vector<Group_Values>& own = w.own;
     std::vector<Cell>& cells = w.cells;
-    std::vector<size_t>& cell_first = w.cell_first;
+    std::vector<uint32_t>& cell_first = w.cell_first;
     std::vector<Group_Values>& groups = w.groups;
-    std::vector<int32_t>& cluster_of = w.cluster_of;
-    keyed.clear();
+    std::vector<int32_t>& group_of = w.group_of;
     sorted.clear();
     clusters.clear();
+    own.clear();
     cells.clear();
     cell_first.clear();
+    groups.clear();
 
     // Points with a coordinate that is not finite are coincident with nothing (the tolerance test fails).
     for (int32_t i = 1; i <= n; ++i) {
         const mData_type& d = mData_ary[i];
         const Position p = Position_of(d, mapping);
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
-        sorted.push_back({{Cell_of(p[0]), Cell_of(p[1]), Cell_of(p[2])}, uint32_t(keyed.size())});
-        keyed.push_back({p, i, d.rho_ohmm, d.phi_mrad});
+        sorted.push_back({{Cell_of(p[0]), Cell_of(p[1]), Cell_of(p[2])}, i, p, d.rho_ohmm, d.phi_mrad});
     }
     Sort_By_Cell(w);
 
     // Clusters in cell order; cell_first[c] .. cell_first[c+1]-1 are the clusters of cells[c].
-    for (size_t e = 0; e < sorted.size(); ++e) {
-        const Keyed& k = keyed[sorted[e].k];
+    for (uint32_t e = 0; e < sorted.size(); ++e) {
+        const Sorted& k = sorted[e];
         if (clusters.empty() || !Same_Position(clusters.back().pos, k.pos)) {
             if (cells.empty() || !Same_Cell(cells.back(), sorted[e].cell)) {
                 cells.push_back(sorted[e].cell);
-                cell_first.push_back(clusters.size());
+                cell_first.push_back(uint32_t(clusters.size()));
             }
-            clusters.push_back({k.pos, e, e, cells.size() - 1, {}});
+            clusters.push_back({k.pos, e, e, uint32_t(cells.size() - 1)});
+            own.emplace_back();
         }
-        Cluster& c = clusters.back();
-        c.last = e + 1;
-        c.own.rho.Add(k.rho, k.i);
-        c.own.phi.Add(k.phi, k.i);
-        c.own.Add_Index(k.i);
+        clusters.back().last = e + 1;
+        Group_Values& g = own.back();
+        g.rho.Add(k.rho, k.i);
+        g.phi.Add(k.phi, k.i);
+        g.Add_Index(k.i);
     }
-    cell_first.push_back(clusters.size());
+    cell_first.push_back(uint32_t(clusters.size()));
 
-    // The group of every cluster, and for every keyed point the cluster whose group it takes (-1: none).
-    groups.assign(clusters.size(), Group_Values{});
-    cluster_of.resize(keyed.size());
+    // For every point the group it takes (-1: none; a point without partner keeps its own values).
+    group_of.assign(size_t(std::max(n, 0)) + 1, -1);
     // The tolerance reaches at most the next cell in each direction. The clusters come in cell order, so
     // for each of the nine neighbouring rows (x + dx, y + dy) the place where the cells from z - 1 on
     // begin only moves forward: one finger per row replaces a search per cluster.
     std::array<size_t, 9> finger{};
-    for (size_t ci = 0; ci < clusters.size(); ++ci) {
+    for (uint32_t ci = 0; ci < clusters.size(); ++ci) {
         const Cluster& c = clusters[ci];
-        Group_Values& g = groups[ci];
         Cell lo, hi;
         for (size_t a = 0; a < 3; ++a) {
             lo[a] = Cell_of(c.pos[a] - kReach);
             hi[a] = Cell_of(c.pos[a] + kReach);
         }
-        const Cell own = cells[c.cell];
+        const Cell home = cells[c.cell];
+        w.near.clear();
         for (int32_t x = lo[0]; x <= hi[0]; ++x)
             for (int32_t y = lo[1]; y <= hi[1]; ++y) {
-                size_t& k = finger[size_t((x - own[0] + 1) * 3 + (y - own[1] + 1))];
-                const Cell row_start{x, y, own[2] - 1};
+                size_t& k = finger[size_t((x - home[0] + 1) * 3 + (y - home[1] + 1))];
+                const Cell row_start{x, y, home[2] - 1};
                 while (k < cells.size() && Cell_Less(cells[k], row_start)) ++k;
                 for (size_t j = k; j < cells.size() && cells[j][0] == x && cells[j][1] == y && cells[j][2] <= hi[2]; ++j)
-                    for (size_t o = cell_first[j]; o < cell_first[j + 1]; ++o)
-                        if (Coincident(c.pos, clusters[o].pos)) g.Add(clusters[o].own);
+                    for (uint32_t o = cell_first[j]; o < cell_first[j + 1]; ++o)
+                        if (Coincident(c.pos, clusters[o].pos)) w.near.push_back(o);
             }
-        // A group of one point leaves the point as it starts; only points with partners take their group.
-        const int32_t shared = g.second != 0 ? int32_t(ci) : -1;
-        for (size_t e = c.first; e < c.last; ++e) cluster_of[sorted[e].k] = shared;
+        int32_t group = -1;
+        if (w.near.size() > 1 || own[ci].second != 0) {
+            Group_Values g;
+            for (uint32_t o : w.near) g.Add(own[o]);
+            group = int32_t(groups.size());
+            groups.push_back(g);
+        }
+        for (uint32_t e = c.first; e < c.last; ++e) group_of[size_t(sorted[e].i)] = group;
     }
 
-    // In list order: every point starts as its own group, then takes its cluster's (keyed points are in
-    // list order too).
-    size_t next_keyed = 0;
+    // In list order: every point starts as its own group, then takes its cluster's.
     for (int32_t i = 1; i <= n; ++i) {
         mData_type& d = mData_ary[i];
         d.num2 = i;
@@ -294,10 +289,9 @@ void mData_ary_check() {
         d.rho_n = Valid(d.rho_ohmm) ? 1 : 0;
         d.phi_n = Valid(d.phi_mrad) ? 1 : 0;
         d.rho_min_num = d.rho_max_num = d.phi_min_num = d.phi_max_num = i;
-        if (next_keyed == keyed.size() || keyed[next_keyed].i != i) continue;
-        const int32_t ci = cluster_of[next_keyed++];
-        if (ci < 0) continue;
-        const Group_Values& g = groups[size_t(ci)];
+        const int32_t gi = group_of[size_t(i)];
+        if (gi < 0) continue;
+        const Group_Values& g = groups[size_t(gi)];
         d.num2 = g.top != i ? g.top : (g.second ? g.second : i);
         Store(g.rho, d.rho_ohmm, i, d.rho_mean_ohmm, d.rho_min_ohmm, d.rho_max_ohmm, d.rho_n, d.rho_min_num,
               d.rho_max_num);

@@ -21,6 +21,7 @@
 #include "core/tools.h"
 #include "model/electrode_positions.h"
 #include "model/mdata.h"
+#include "model/mdata_reshape.h"
 #include "model/mgrid.h"
 #include "model/setup_electrodes_cables.h"
 #include "survey/setup_electrodes_cables_checks.h"
@@ -35,7 +36,7 @@ void (*eCable_Profile_RollOn_Controls_hook)(bool reset) = nullptr;
 void (*eCable_Test_Window_Show_hook)() = nullptr;
 void (*eCable_Test_Window_Repaint_hook)() = nullptr;
 void (*eCable_Developer_RollOn_Show_hook)() = nullptr;
-void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)() = nullptr;
+void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)() = mData_ary_reduce_using_RollOn_RollBack;
 void (*eCable_RollOn_Views_Refresh_hook)() = nullptr;
 
 namespace {

@@ -68,7 +68,8 @@ extern void (*eCable_Test_Window_Show_hook)();                // show the cable 
 extern void (*eCable_Test_Window_Repaint_hook)();             // repaint it when it is visible
 // The developer window shows roll-on, roll-back and the first roll-on electrode.
 extern void (*eCable_Developer_RollOn_Show_hook)();
-// The roll-on/roll-back reshaping of the list (mData_ary_reduce_using_RollOn_RollBack).
+// The roll-on/roll-back reshaping of the list: mData_ary_reduce_using_RollOn_RollBack, unless a test
+// counts the calls here.
 extern void (*eCable_mData_ary_reduce_using_RollOn_RollBack_hook)();
 extern void (*eCable_RollOn_Views_Refresh_hook)();            // data tables and main window after a roll-along
 

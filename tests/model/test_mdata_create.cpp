@@ -156,6 +156,12 @@ TEST_F(ListCreate, IPKeyByType) {
          2,
          {{1, R, 2, 3}, {1, R, 3, 5}, {2, R, 3, 4}, {2, R, 4, 6}, {3, R, 4, 5}, {4, R, 5, 6}},
          1},
+        {"pole-dipole: by A",
+         4,
+         6,
+         2,
+         {{1, R, 2, 3}, {1, R, 3, 5}, {2, R, 3, 4}, {2, R, 4, 6}, {3, R, 4, 5}, {4, R, 5, 6}},
+         1},
         {"gradient: as generated", 30, 6, 1, gradient, 0},
     };
     for (const Case& c : cases) {
@@ -208,6 +214,8 @@ TEST_F(ListCreate, FullRangeGradientIsInterleaved) {
 TEST_F(ListCreate, RollAlong) {
     std::vector<Quad> half;  // Wenner half on 1..10, level 1: A = 1..8
     for (int32_t f = 1; f <= 8; ++f) half.push_back({f, R, f + 1, f + 2});
+    const std::vector<Quad> rolled_back = {{1, 4, 2, 3}, {2, 5, 3, 4}, {3, 6, 4, 5}, {4, 7, 5, 6}, {5, 8, 6, 7},
+                                           {1, 7, 3, 5}, {2, 8, 4, 6}, {3, 9, 5, 7}, {4, 10, 6, 8}};
     struct Case {
         const char* name;
         int32_t type;
@@ -215,15 +223,10 @@ TEST_F(ListCreate, RollAlong) {
         std::vector<Quad> list;
         bool logged;
     } cases[] = {
-        // The generator makes the whole list; the cut keeps the points with an electrode <= 5.
-        {"roll-back", 0, false, true,
-         {{1, 4, 2, 3}, {2, 5, 3, 4}, {3, 6, 4, 5}, {4, 7, 5, 6}, {5, 8, 6, 7}, {1, 7, 3, 5}, {2, 8, 4, 6},
-          {3, 9, 5, 7}, {4, 10, 6, 8}},
-         true},
-        {"both", 0, true, true,
-         {{1, 4, 2, 3}, {2, 5, 3, 4}, {3, 6, 4, 5}, {4, 7, 5, 6}, {5, 8, 6, 7}, {1, 7, 3, 5}, {2, 8, 4, 6},
-          {3, 9, 5, 7}, {4, 10, 6, 8}},
-         true},
+        // The generator makes the whole list (with roll-on it would start level 1 at A = 2); the cut keeps
+        // the points with an electrode <= 5.
+        {"roll-back", 0, false, true, rolled_back, true},
+        {"both", 0, true, true, rolled_back, true},
         // Judged by A, M and N: the remote B does not keep every point.
         {"roll-back, remote B", 8, false, true, {half.begin(), half.begin() + 5}, true},
         // Roll-on is the generator's: level 1 from A = 2, level 2 from A = 1; no cut.

@@ -332,6 +332,7 @@ TEST_F(ListFilters, PoleArraysKeepPointsWhoseWiredElectrodeLiesBeyond) {
         {"Wenner half, B = 6", 8, half, 6, R, {1, 2, 3}},
         {"pole-dipole, B = 6", 4, half, 6, R, {1, 2, 3}},
         {"Wenner half, B at its terminal", 8, half, R, R, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"pole-dipole, B at its terminal", 4, half, R, R, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"Wenner half, B = 1", 8, half, 1, R, {}},
         {"pole-pole, B = 5", 3, pole, 5, R, {1, 2, 3}},
         {"pole-pole, N = 3", 3, pole, R, 3, {1}},
