@@ -172,6 +172,8 @@ bool CVA_Timeout(int mode, int timerClass) {
 char CVA_Send_Command(char code, bool waitEcho, int timerClass) {
     CVA_Last_Command = code;
     const int cls = timerClass == 1 ? 1 : 0;
+    // An answer that came after its wait ran out would pass for this command's.
+    ComX_Drop_Waiting();
     ComX_Send_Byte((unsigned char)code, false);
     Delay_ms(false, Zelkor_Byte_Pause_ms());
     if (!waitEcho) return ' ';

@@ -268,4 +268,44 @@ TEST_F(SondrixTranscripts, AddressEchoesOfEveryByteValue) {
     Zelkor_Handshake = false;
 }
 
+// A slow instrument's answer that comes after its wait ran out is still on the port when the next command
+// goes out: it must not pass for that command's echo or reply.
+TEST_F(SondrixTranscripts, ALateAnswerIsNotTakenForTheNextCommands) {
+    struct Case {
+        bool ascii;
+        std::string late;
+        char code;
+        std::string echo, line;
+        double value;
+    } cases[] = {
+        {true, "M+12.50 -0.31\r", 'M', "M", "+1.25 0.50\r", 1.25},
+        {true, "M", 'M', "M", "+1.25 0.50\r", 1.25},  // the echo alone
+        {true, "M+12.50 -0.31\r", 'O', "O", "12.60\r", 12.6},
+        {false, "M" + B("00 00 48 41 00 00 80 BF"), 'M', "M", B("00 00 A0 3F 00 00 00 3F"), 1.25},
+        {false, "M" + B("00 00 48 41 00 00 80 BF"), 'O', "O", B("41 49 99 9A"), 12.6},
+    };
+    CVA_Hardware_Version = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.code) + " after " + ComX_Printable(c.late) + (c.ascii ? " text" : " binary"));
+        CVA_Data_Format_Ascii = c.ascii;
+        Scripted_Line line({{"M", "", ""}, {std::string(1, c.code), c.echo, c.line}});
+        double U = 0, U90 = 0;
+        CVA_Measure_U_U90_Raw(U, U90);
+        EXPECT_TRUE(CVA_Timeout_Current);
+        EXPECT_EQ(U, MissingValue);
+        line.Arrive(c.late);
+        const int timeouts = CVA_Timeout_Count;
+        double value = 0;
+        if (c.code == 'M') {
+            CVA_Measure_U_U90_Raw(value, U90);
+        } else {
+            value = CVA_Measure_One(c.code);
+        }
+        EXPECT_NEAR(value, c.value, 1e-4);
+        EXPECT_EQ(CVA_Timeout_Count, timeouts);
+        EXPECT_EQ(line.Sent(), line.Expected_Sent());
+        EXPECT_TRUE(line.All_Answers_Taken());
+    }
+}
+
 }  // namespace
