@@ -10,9 +10,9 @@
 namespace sondrix {
 
 // A traffic memo of the serial-port window: its newest lines only. The send memo takes a line for every
-// byte sent, some twenty a measured point, so over a survey an unbounded one would grow by the hundred
-// thousand lines; 1000 lines hold the last few dozen exchanges, which is what anyone looks at. The window
-// keeps the same lines.
+// byte sent, fifteen or so a measured point, so over a long survey an unbounded one would reach hundreds
+// of thousands of lines; 1000 lines hold the last few dozen exchanges, which is what anyone looks at. The
+// window keeps the same lines.
 class Memo_Lines_Type {
 public:
     static constexpr size_t kMax_Lines = 1000;
