@@ -67,7 +67,9 @@ bool File_Dialog_Execute_Open(File_Dialog_State& dialog) {
     BoxRequest r;
     r.kind = BoxKind::Dialog;
     r.title = Sprache_Text("Open", "Öffnen");
-    r.text = r.title + " " + dialog.Filter;
+    // What a script sees of the dialog: its filter, the entry selected, the default extension.
+    r.text = r.title + " " + dialog.Filter + " [" + std::to_string(dialog.FilterIndex) + "] " + dialog.DefaultExt +
+             (dialog.Multi_Select ? " multi-select" : "");
     r.default_text = dialog.FileName;
     std::vector<std::string> chosen;
     if (Message_Service_Scripted()) {

@@ -27,6 +27,7 @@ void File_Dialogs_Reset();
 
 // Runs the open dialog on its state: true when the user chose (FileName is then the first name chosen,
 // Files all of them in the dialog's order); false on Cancel, with the state unchanged. A scripted
-// answer of the message service (a Dialog box whose text names the dialog and whose default text is the
-// proposed name) gives the chosen names as its text, one a line.
+// answer of the message service gives the chosen names as its text, one a line; the request is a Dialog
+// box whose text is "Open " + filter + " [" + filter index + "] " + default extension (+ " multi-select")
+// and whose default text is the proposed file name.
 bool File_Dialog_Execute_Open(File_Dialog_State& dialog);
