@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -226,5 +227,14 @@ bool LoadData_File_Read_and_combine() {
         return false;
     }
     const std::vector<std::string> files = OpenDialog.Files;
-    return Combination().Run(files);
+    try {
+        return Combination().Run(files);
+    } catch (const std::exception& e) {
+        // A fault inside a reader (an I/O error, a table bound) ends the command like a file that cannot
+        // be read.
+        LoadData_Close();
+        Message_Problem_EN_DE(std::string("Combining the files stopped: ") + e.what(),
+                              std::string("Das Zusammensetzen der Dateien wurde abgebrochen: ") + e.what());
+        return false;
+    }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,38 @@ INSTANTIATE_TEST_SUITE_P(Spoilt, RefusedFile, ::testing::Range(size_t(0), Refusa
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return std::string(Refusal_Cases()[info.param].name);
                          });
+
+// A fault inside a section reader (here the measurement settings, before the data, and the contact
+// resistances, after them) ends the read with a message instead of leaving the command half done.
+TEST_F(ReadBack, AFaultInAReaderEndsTheReadWithAMessage) {
+    Build_Survey(3);
+    ASSERT_TRUE(SaveData_tx0(file, false, true));
+    Fresh_Program();
+    Profile_Name = "in memory";
+    mData_saved = false;
+    LoadData_Hook.mParameter_Readwrite_To_File = [](int) { throw std::out_of_range("index 11 outside 1..10"); };
+    {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "Reading the file >" + file +
+                                           "< stopped: index 11 outside 1..10\rThe survey in the program is unchanged.");
+        EXPECT_FALSE(_Form_main_Read_File(file, true));
+    }
+    EXPECT_EQ(Profile_Name, "in memory");
+    EXPECT_EQ(mData_ary_max, 0);
+    EXPECT_FALSE(mData_saved);
+
+    // After the data were taken they stay, with the settings they were read with; they count as unsaved.
+    LoadData_Hook.mParameter_Readwrite_To_File = nullptr;
+    LoadData_Hook.MeasureR_Readwrite_To_File = [](int, bool) { throw FileIO_Error("File not open for input"); };
+    {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "< stopped: File not open for input");
+        EXPECT_FALSE(_Form_main_Read_File(file, true));
+    }
+    EXPECT_EQ(Profile_Name, "Dyke 7");
+    EXPECT_EQ(mData_ary_max, 5);
+    EXPECT_FALSE(mData_saved);
+}
 
 TEST_F(ReadBack, AFileThatCannotBeOpenedChangesNothingButTheDialogName) {
     Build_Survey(3);
