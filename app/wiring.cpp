@@ -1,14 +1,20 @@
 #include "app/wiring.h"
 
+#include "measure/adevice.h"
+#include "measure/adevice_link.h"
+#include "measure/adevice_operations.h"
+#include "measure/measure_hooks.h"
+#include "measure/setup_options_cva.h"
 #include "model/mdata.h"
-#include "model/setup_electrodes_cables.h"
 #include "model/mdata_reciprocal.h"
 #include "model/mdata_summary.h"
+#include "model/setup_electrodes_cables.h"
 #include "survey/form_mdatashowoverview.h"
+#include "survey/mdatashowreadwrite.h"
 #include "survey/savedata.h"
+#include "survey/setup_electrodes_cables_checks.h"
 #include "survey/setup_electrodes_profile.h"
 #include "survey/setup_options.h"
-#include "survey/setup_electrodes_cables_checks.h"
 
 namespace {
 
@@ -16,6 +22,26 @@ namespace {
 void Wire_Data_File_Sections() {
     SaveData_Sections[SaveData_Profile].write = [] { Setup_Electrodes_Profile_Readwrite_To_File(0); };
     SaveData_Sections[SaveData_Program_options].write = [] { Setup_Options_Readwrite_To_File(0); };
+}
+
+// What the version block of a data file says about the instrument.
+void Device_Info(SaveData_Device_Info& d) {
+    aDevice_DLL_Version(d.dll_version);
+    aDevice_Name(d.name);
+    aDevice_Firmware_Version(d.firmware);
+    d.settling_ms = aDevice_wait_ms_before_measurement_Read();
+    d.multi_channel = Options_CVA.multi_channel;
+    d.address_2byte_allowed = Options_CVA.Device_allow_Zelkor2byte;
+    d.address_2byte = Options_CVA.Orvane_ENum_address_2byte;
+    d.COM_port = Options_CVA.COM_port;
+    d.baud_text = Options_CVA.COM_baud_text;
+}
+
+// What the measurement run tells the units above it.
+void Wire_Measurement_Run() {
+    Measure_Hooks.SaveData_tx0_Backup = SaveData_tx0_Backup;
+    Measure_Hooks.Options_Play_Measurement_Sound = Options_Play_Measurement_Sound;
+    Measure_Hooks.mDataShow_Refresh_Grids = mDataShow_Refresh_Grids;
 }
 
 }  // namespace
@@ -30,4 +56,9 @@ void Velmora_Wiring() {
     Wire_Data_File_Sections();
     // Storing the cable setup stores the profile's INI keys with it.
     eCable_Profile_Readwrite_INI_hook = Setup_Electrodes_Profile_Readwrite_INI;
+    // The error log's time-out count and the parameter tables come from the driver wrapper.
+    aDevice_Install_Model_Hooks();
+    SaveData_Device_Info_hook = Device_Info;
+    mDataShow_f_num_of_Hz_hook = aDevice_f_num_of_Hz;
+    Wire_Measurement_Run();
 }

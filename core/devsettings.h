@@ -2,8 +2,13 @@
 // They are never stored in the INI file; the developer window edits this one record.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct DevSettings_Type {
+    // Profile pseudo sections: "limit to 0.2 (like circle)" keeps each box at least 2 % of the range, and
+    // the depth step of the boxes is multiplied by the factor text (a text that is no number counts as 1).
+    bool CheckBox_pSection_zStep_factor = false;
+    std::string Edit_pSection_zStep_factor = "1";
     // Type 9 runs the full-range gradient generator (inside side only) instead of a multiple-gradient variant.
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3
@@ -23,6 +28,17 @@ struct DevSettings_Type {
     int32_t RadioGroup_pSection_InCaseOf = 3;
     // Source of the data file's data lines: 0 "direct from mData_ary", 1 "from Grid" (the main table).
     int32_t RadioGroup_mData_write_StriGri_or_mData_ary_To_File = 0;
+    // The current control stops with a message box at every pass and round ("MeasureU_mean_switch_Sender
+    // .. stepwise").
+    bool CheckBox1 = false;
+    // The run searches coincident points after every measurement.
+    bool CheckBox_mData_ary_set_i2_suche_min_mean_max = false;
+    // Reaction to low instrument power.
+    bool CheckBox5 = false;  // "Sender definiert ausschalten"
+    bool CheckBox3 = true;   // "auf kleinsten Strom gehen"
+    bool CheckBox2 = true;   // "mit Sender wieder einschalten"
+    bool CheckBox4 = false;  // "warten (ms)"
+    int32_t SpinEdit4 = 2000;
 };
 
 extern DevSettings_Type DevSettings;

@@ -1,9 +1,11 @@
 #include "core/tools_number.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "core/tools_message.h"
@@ -16,17 +18,31 @@ std::mt19937& Rng() {
     return rng;
 }
 
-// Widths count characters as the file holds them (one byte each), not UTF-8 bytes.
-size_t Char_Count(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
+// Widths count characters as the file holds them (one byte each), not UTF-8 bytes: eight bytes at a time,
+// a continuation byte has its top bit set and the next one clear.
+size_t Char_Count(const char* s, size_t n) {
+    size_t continuation = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, sizeof w);
+        const uint64_t marks = (w & ~(w << 1) & 0x8080808080808080ULL) >> 7;  // 1 in each such byte
+        continuation += size_t((marks * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < n; ++i) continuation += (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    return n - continuation;
+}
+
+std::string Pad_Left(const char* s, size_t n, int width, char fill = ' ') {
+    const size_t chars = Char_Count(s, n);
+    if (int(chars) >= width) return std::string(s, n);
+    const size_t pad = size_t(width) - chars;
+    std::string out(pad + n, fill);
+    std::memcpy(out.data() + pad, s, n);
+    return out;
 }
 
 std::string Pad_Left(const std::string& s, int width, char fill = ' ') {
-    const size_t n = Char_Count(s);
-    if (int(n) >= width) return s;
-    return std::string(size_t(width) - n, fill) + s;
+    return Pad_Left(s.data(), s.size(), width, fill);
 }
 
 std::string Replace_All(std::string s, char from, char to) {
@@ -34,29 +50,170 @@ std::string Replace_All(std::string s, char from, char to) {
     return s;
 }
 
-// Decimal text of x with `after` digits, halves rounded away from zero as the platform's formatting does.
-std::string Round_Half_Away(double x, int after) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", after + 20, std::fabs(x));
-    std::string s = buf;
-    const size_t dot = s.find('.');
-    const char next = s[dot + 1 + size_t(after)];
-    s.resize(after == 0 ? dot : dot + 1 + size_t(after));
-    if (next >= '5') {
-        int i = int(s.size()) - 1;
-        for (; i >= 0; --i) {
-            if (s[size_t(i)] == '.') continue;
-            if (s[size_t(i)] == '9') {
-                s[size_t(i)] = '0';
-            } else {
-                ++s[size_t(i)];
-                break;
-            }
-        }
-        if (i < 0) s.insert(0, 1, '1');
+// 10^0 .. 10^18
+constexpr std::array<uint64_t, 19> kPow10 = [] {
+    std::array<uint64_t, 19> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+constexpr int kExponentLow = -17, kExponentCount = 36;  // floor(log10) reaching -17 .. 18
+constexpr int kBinaryLow = -60, kBinaryCount = 121;      // 2^-60 .. 2^60 cover 1e-17 .. 1e18
+
+// A binary range [2^e, 2^(e+1)) holds at most one threshold, so one look-up and one comparison decide.
+struct Exponent_Tables {
+    std::array<double, kExponentCount> reach;  // the smallest value whose floor(log10) reaches -17 + i
+    std::array<int8_t, kBinaryCount> below;    // the last threshold at or below 2^(kBinaryLow + i), or the first
+};
+
+// Found with the library's log10 at run time. A plain function, not a lambda: the compiler would evaluate
+// that at compile time with its own log10, which rounds differently just below some powers of ten.
+Exponent_Tables Make_Exponent_Tables() {
+    Exponent_Tables t{};
+    for (int i = 0; i < kExponentCount; ++i) {
+        const int k = kExponentLow + i;
+        auto reaches = [k](double d) { return std::floor(std::log10(d)) >= k; };
+        double d = std::pow(10.0, k);
+        while (reaches(d)) d = std::nextafter(d, 0.0);
+        while (!reaches(d)) d = std::nextafter(d, HUGE_VAL);
+        t.reach[size_t(i)] = d;
     }
-    if (x < 0) s.insert(0, 1, '-');
-    return s;
+    for (int b = 0; b < kBinaryCount; ++b) {
+        const double p = std::ldexp(1.0, kBinaryLow + b);
+        int i = 0;
+        while (i + 1 < kExponentCount && t.reach[size_t(i + 1)] <= p) ++i;
+        t.below[size_t(b)] = int8_t(i);
+    }
+    return t;
+}
+
+// Digits before the point, or minus the zeros right after it, as floor(log10(ax)) + 1 with the platform's
+// log10: just below a power of ten that can give one more than the exact count, and the texts follow it.
+// Only -17..19 tell the texts apart (precision is at most 18), so below 1e-17 it gives -17, from 1e18 on 19.
+int Decimal_Exponent(double ax) {
+    static const Exponent_Tables t = Make_Exponent_Tables();
+    if (ax < t.reach[0]) return kExponentLow;
+    if (ax >= t.reach[kExponentCount - 1]) return kExponentLow + kExponentCount;
+    uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int binary = int((bits >> 52) & 0x7FF) - 1023;
+    const int i = t.below[size_t(binary - kBinaryLow)];
+    return kExponentLow + 1 + i + (ax >= t.reach[size_t(i + 1)] ? 1 : 0);
+}
+
+// |x| * 10^after rounded to an integer as a text with 20 more digits decides it: the platform prints those
+// exactly, rounded, and the first one left off rounds up from 5. So halves go away from zero on the exact
+// value of the double (2.675 is below its half). Less than half a unit of the 20th extra digit below a half
+// would round up too; no double with a digit that can round comes that close, but the check is cheap.
+// `after` is 0..18 and the result below 10^19.
+uint64_t Scaled_Rounded(double ax, int after) {
+    using u128 = unsigned __int128;
+    uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int biased = int((bits >> 52) & 0x7FF);
+    uint64_t m = bits & ((uint64_t(1) << 52) - 1);
+    int e = -1074;
+    if (biased != 0) m |= uint64_t(1) << 52, e = biased - 1075;
+    const u128 scaled = u128(m) * kPow10[after];  // below 2^113
+    if (e >= 0) return uint64_t(scaled << e);
+    const int k = -e;
+    if (k >= 128) return 0;  // far below a unit of the last digit
+    const u128 q = scaled >> k, r = scaled & ((u128(1) << k) - 1), half = u128(1) << (k - 1);
+    bool up = r >= half;
+    if (!up) {
+        // Below the half by d / 2^k: up when d * 10^20 <= 2^(k-1). d >= 2^61 is always too far.
+        const u128 d = half - r;
+        up = (d >> 61) == 0 && d * (u128(kPow10[10]) * kPow10[10]) <= half;
+    }
+    return uint64_t(q) + (up ? 1 : 0);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the lowest `count` digits of n backwards in front of p and takes them off n.
+[[gnu::always_inline]] inline char* Put_Digits(char* p, uint64_t& n, int count) {
+    for (; count >= 2; count -= 2) {
+        const size_t pair = size_t(n % 100) * 2;
+        n /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + pair, 2);
+    }
+    if (count == 1) {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    }
+    return p;
+}
+
+// The texts are built backwards from the end of a buffer, so that the padding can go in front.
+constexpr size_t kTextMax = 48;  // sign, 18 integer digits, separator, 18 decimals
+
+// The platform's exponent form with `precision` significant digits (mantissa, "E", sign, at least two
+// exponent digits), written so that it ends at `end`.
+char* Exponent_Text(char* end, double x, int precision, char separator) {
+    char buf[kTextMax];
+    const std::to_chars_result res =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision - 1);
+    const char* e = std::find(buf, res.ptr, 'e');
+    const char* ex = e + 2;
+    while (res.ptr - ex > 1 && *ex == '0') ++ex;
+    char* p = end - (res.ptr - ex);
+    std::memcpy(p, ex, size_t(res.ptr - ex));
+    if (res.ptr - ex < 2) *--p = '0';
+    *--p = e[1];
+    *--p = 'E';
+    p -= e - buf;
+    for (size_t i = 0; buf + i != e; ++i) p[i] = buf[i] == '.' ? separator : buf[i];
+    return p;
+}
+
+// Format_Fixed written so that it ends at `end`, with kTextMax characters of room in front; returns its start.
+char* Fixed_Text(char* end, double x, int precision, int decimals, char separator) {
+    auto literal = [end](const char* text, size_t n) { return static_cast<char*>(std::memcpy(end - n, text, n)); };
+    if (std::isnan(x)) return literal("NAN", 3);
+    if (std::isinf(x)) return x > 0 ? literal("INF", 3) : literal("-INF", 4);
+    precision = std::clamp(precision, 1, 18);
+    decimals = std::clamp(decimals, 0, 18);
+    const double ax = std::fabs(x);
+    // The significant digits that `precision` counts start at the first non-zero digit.
+    const int exponent = ax == 0.0 ? 1 : Decimal_Exponent(ax);
+    if (exponent > precision) return Exponent_Text(end, x, precision, separator);
+    const int after = std::min(decimals, precision - exponent);
+    const uint64_t rounded = Scaled_Rounded(ax, after);
+    uint64_t n = rounded;
+    char* p = end;
+    for (int i = after; i < decimals; ++i) *--p = '0';
+    p = Put_Digits(p, n, after);
+    if (decimals > 0) *--p = separator;
+    char* const whole_end = p;
+    while (n >= 100) p = Put_Digits(p, n, 2);
+    p = Put_Digits(p, n, n >= 10 ? 2 : 1);
+    // Rounding can carry into one more integer digit than the precision allows (9999.6 with 4 digits).
+    if (whole_end - p > precision) return Exponent_Text(end, x, precision, separator);
+    // A value that rounds to zero has no sign.
+    if (x < 0 && rounded != 0) *--p = '-';
+    return p;
+}
+
+// Real_to_String of x with the given separator.
+std::string Padded_Fixed_Text(double x, int width, int decimals, char separator) {
+    constexpr int kPadRoom = 32;
+    char buf[kPadRoom + kTextMax];
+    char* const end = buf + sizeof buf;
+    char* p = Fixed_Text(end, x, width, decimals, separator);
+    const size_t n = size_t(end - p);
+    // Only a separator outside ASCII can make characters and bytes differ.
+    const size_t chars = (static_cast<unsigned char>(separator) & 0xC0) == 0x80 ? Char_Count(p, n) : n;
+    if (int(chars) >= width) return std::string(p, n);
+    const size_t pad = size_t(width) - chars;
+    if (pad > size_t(kPadRoom)) return Pad_Left(p, n, width);
+    p -= pad;
+    std::memset(p, ' ', pad);
+    return std::string(p, n + pad);
 }
 
 }  // namespace
@@ -66,44 +223,14 @@ bool Is_Missing_Shown(double x) { return Is_Equal(x, MissingValue, 0.01); }
 bool Is_Missing(double x) { return Is_Equal(x, MissingValue, 0.001); }
 
 std::string Format_Fixed(double x, int precision, int decimals, char separator) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
-    precision = std::clamp(precision, 1, 18);
-    decimals = std::clamp(decimals, 0, 18);
-    const double ax = std::fabs(x);
-    auto exponent_form = [&] {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*E", precision - 1, x);
-        std::string s = buf;
-        const size_t e = s.find('E');
-        std::string mant = s.substr(0, e), ex = s.substr(e + 1);
-        const char sign = ex[0];
-        ex = ex.substr(1);
-        while (ex.size() > 1 && ex[0] == '0') ex.erase(0, 1);
-        if (separator != '.') mant = Replace_All(mant, '.', separator);
-        return mant + "E" + sign + Pad_Left(ex, 2, '0');
-    };
-    // Decimal exponent: digits before the point, or minus the zeros right after it. The significant digits
-    // that `precision` counts start at the first non-zero digit.
-    const int exponent = ax == 0.0 ? 1 : int(std::floor(std::log10(ax))) + 1;
-    if (exponent > precision) return exponent_form();
-    const int after = std::min(decimals, precision - exponent);
-    std::string s = Round_Half_Away(x, after);
-    // Rounding can carry into one more integer digit than the precision allows (9999.6 with 4 digits).
-    const size_t int_end = std::min(s.find('.'), s.size());
-    if (int(int_end) - (s[0] == '-' ? 1 : 0) > precision) return exponent_form();
-    if (after < decimals) {
-        if (after == 0) s += '.';
-        s.append(size_t(decimals - after), '0');
-    }
-    // A value that rounds to zero has no sign.
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    if (separator != '.') s = Replace_All(s, '.', separator);
-    return s;
+    char buf[kTextMax];
+    char* const end = buf + sizeof buf;
+    const char* p = Fixed_Text(end, x, precision, decimals, separator);
+    return std::string(p, size_t(end - p));
 }
 
 std::string Real_to_String(double x, int width, int decimals) {
-    return Pad_Left(Format_Fixed(x, width, decimals, platform::DecimalSeparator()), width);
+    return Padded_Fixed_Text(x, width, decimals, platform::DecimalSeparator());
 }
 
 std::string Single_to_String_Blank(float x, int width, int decimals) {
@@ -122,14 +249,17 @@ std::string Real_to_String_Question(double x, int width, int decimals) {
     return Real_to_String_Char(x, width, decimals, '?');
 }
 
+// The text never begins with a blank, so the unpadded one is the padded one without its leading blanks.
 std::string Real_to_String_Dash(double x, int width, int decimals) {
     if (Is_Missing_Shown(x)) return "-";
-    std::string s = Real_to_String(x, width, decimals);
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
+    return Format_Fixed(x, width, decimals, platform::DecimalSeparator());
 }
 
-std::string Int_to_String(int64_t n, int width) { return Pad_Left(std::to_string(n), width); }
+std::string Int_to_String(int64_t n, int width) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    return Pad_Left(buf, size_t(end - buf), width);
+}
 
 std::string Int_to_String_Zero(int64_t n, int width) {
     if (n >= 0) return Pad_Left(std::to_string(n), width, '0');

@@ -444,7 +444,7 @@ bool Save_Res3DInv(const std::string& fileName, bool savePhase, bool& generalArr
             ++leftOut;
             continue;
         }
-        line += " " + Export_Real(d.rho_ohmm, 9, 3);
+        line.append(" ").append(Export_Real(d.rho_ohmm, 9, 3));
         if (savePhase) line += " " + Export_Real(d.phi_mrad, 9, 3);
         data.push_back(std::move(line));
     }
@@ -478,7 +478,7 @@ bool Save_Res3DInv(const std::string& fileName, bool savePhase, bool& generalArr
         for (int32_t x = 1; x <= mGrid.xsize; ++x) {
             std::string row;
             for (int32_t y = 1; y <= mGrid.ysize; ++y)
-                row += " " + Export_Real(Export_Electrode_or_Missing(mGrid_Enum(x, y)).z_m, 7, 3);
+                row.append(" ").append(Export_Real(Export_Electrode_or_Missing(mGrid_Enum(x, y)).z_m, 7, 3));
             f.Line(row);
         }
     }
@@ -549,7 +549,7 @@ bool Save_Res2DInv_TimeLapse(int32_t first, int32_t last) {
         const mData_type& d = mData_ary[i];
         std::string line = Export_Real(d.p_m, 7, 3) + " " + Export_Real(Standard_a(type, d), 7, 3) + " " +
                            Int_to_String(TimeLapse_n(type, d, i), 0);
-        for (int32_t s = s1; s <= s2; ++s) line += " " + Export_Real(t.timelapse_values[i][s], 9, 3);
+        for (int32_t s = s1; s <= s2; ++s) line.append(" ").append(Export_Real(t.timelapse_values[i][s], 9, 3));
         f.Line(line);
     }
     Write_Zeros(f, 5);

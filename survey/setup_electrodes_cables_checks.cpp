@@ -3,9 +3,45 @@
 #include <algorithm>
 
 #include "core/constvar.h"
+#include "measure/adevice_link.h"
+#include "measure/setup_options_cva.h"
 #include "model/setup_electrodes_cables.h"
 
-eCable_Device_Hooks eCable_Device;
+namespace {
+
+void Wrapper_Options_CVA_fromDLL() {
+    Options_CVA_Type& o = Options_CVA;
+    aDevice_Options_CVA_fromDLL(o.Orvane_HardwareVersion, o.Orvane_Firmware, o.COM_port, o.COM_baud, o.COM_baud_text,
+                                o.Orvane_ENum_address_2byte, o.Device_allow_Zelkor2byte, o.multi_channel);
+}
+
+void Wrapper_Options_CVA_toDLL() {
+    const Options_CVA_Type& o = Options_CVA;
+    aDevice_Options_CVA_toDLL(o.Orvane_HardwareVersion, o.COM_port, o.COM_baud, o.COM_baud_text,
+                              o.Orvane_ENum_address_2byte, o.Device_allow_Zelkor2byte, o.multi_channel);
+}
+
+eCable_Address_Mode_Type Options_CVA_Mode() {
+    return {Options_CVA.Orvane_ENum_address_2byte, Options_CVA.Device_allow_Zelkor2byte, Options_CVA.multi_channel};
+}
+
+void Options_CVA_set_Mode(const eCable_Address_Mode_Type& m) {
+    Options_CVA.Orvane_ENum_address_2byte = m.twoByte;
+    Options_CVA.Device_allow_Zelkor2byte = m.twoByteAllowed;
+    Options_CVA.multi_channel = m.multiChannel;
+}
+
+bool Wrapper_read_firmware() {
+    bool newFirmware = false;
+    aDevice_read_firmware_set_default_parameters(newFirmware);
+    return newFirmware;
+}
+
+}  // namespace
+
+eCable_Device_Hooks eCable_Device{aDevice_Zelkor_12byte_set_addresses_and_tellCVA, Wrapper_Options_CVA_fromDLL,
+                                  Wrapper_Options_CVA_toDLL,                        Options_CVA_Mode,
+                                  Options_CVA_set_Mode,                             Wrapper_read_firmware};
 
 namespace {
 

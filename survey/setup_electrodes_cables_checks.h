@@ -13,8 +13,8 @@ struct eCable_Address_Mode_Type {
     bool multiChannel = false;    // multi-channel switch boxes
 };
 
-// The instrument options and driver-wrapper routines the checks use; set by the wiring. Each entry may
-// be nullptr while its part is not there:
+// The instrument options and driver-wrapper routines the checks use: the driver wrapper and
+// Options_CVA, unless a test stands in for the instrument. An entry set to nullptr means:
 // - Zelkor_12byte_set_addresses_and_tellCVA (aDevice_Zelkor_12byte_set_addresses_and_tellCVA): the
 //   address limits of a length (nullptr: 0..255 or 0..65535, what the driver gives, nothing sent);
 // - Options_CVA_fromDLL, Options_CVA_toDLL (aDevice_Options_CVA_fromDLL / _toDLL on Options_CVA):

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/constvar.h"
 #include "core/tools.h"
@@ -168,5 +176,332 @@ TEST(IntegerTools, NoiseStaysWithinThePercentage) {
     EXPECT_GT(hi, 100.8);
     EXPECT_DOUBLE_EQ(Real_Add_Noise(0.0, 5.0), 5.0);
 }
+
+// ---- the fast number texts against the routine they replaced ------------------------------------------
+
+// The earlier number texts, kept unchanged as the reference: every digit from the platform's printf with 20
+// more decimals, the decimal exponent from log10.
+namespace reference {
+
+size_t Char_Count(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Pad_Left(const std::string& s, int width, char fill = ' ') {
+    const size_t n = Char_Count(s);
+    if (int(n) >= width) return s;
+    return std::string(size_t(width) - n, fill) + s;
+}
+
+std::string Replace_All(std::string s, char from, char to) {
+    std::replace(s.begin(), s.end(), from, to);
+    return s;
+}
+
+std::string Round_Half_Away(double x, int after) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", after + 20, std::fabs(x));
+    std::string s = buf;
+    const size_t dot = s.find('.');
+    const char next = s[dot + 1 + size_t(after)];
+    s.resize(after == 0 ? dot : dot + 1 + size_t(after));
+    if (next >= '5') {
+        int i = int(s.size()) - 1;
+        for (; i >= 0; --i) {
+            if (s[size_t(i)] == '.') continue;
+            if (s[size_t(i)] == '9') {
+                s[size_t(i)] = '0';
+            } else {
+                ++s[size_t(i)];
+                break;
+            }
+        }
+        if (i < 0) s.insert(0, 1, '1');
+    }
+    if (x < 0) s.insert(0, 1, '-');
+    return s;
+}
+
+std::string Format_Fixed(double x_in, int precision, int decimals, char separator) {
+    // The program never formats a constant the compiler can see: keep its log10 and printf from being folded
+    // at compile time, where their rounding may differ from the library's.
+    volatile double opaque = x_in;
+    const double x = opaque;
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    precision = std::clamp(precision, 1, 18);
+    decimals = std::clamp(decimals, 0, 18);
+    const double ax = std::fabs(x);
+    auto exponent_form = [&] {
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.*E", precision - 1, x);
+        std::string s = buf;
+        const size_t e = s.find('E');
+        std::string mant = s.substr(0, e), ex = s.substr(e + 1);
+        const char sign = ex[0];
+        ex = ex.substr(1);
+        while (ex.size() > 1 && ex[0] == '0') ex.erase(0, 1);
+        if (separator != '.') mant = Replace_All(mant, '.', separator);
+        return mant + "E" + sign + Pad_Left(ex, 2, '0');
+    };
+    const int exponent = ax == 0.0 ? 1 : int(std::floor(std::log10(ax))) + 1;
+    if (exponent > precision) return exponent_form();
+    const int after = std::min(decimals, precision - exponent);
+    std::string s = Round_Half_Away(x, after);
+    const size_t int_end = std::min(s.find('.'), s.size());
+    if (int(int_end) - (s[0] == '-' ? 1 : 0) > precision) return exponent_form();
+    if (after < decimals) {
+        if (after == 0) s += '.';
+        s.append(size_t(decimals - after), '0');
+    }
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    if (separator != '.') s = Replace_All(s, '.', separator);
+    return s;
+}
+
+std::string Real_to_String(double x, int width, int decimals) {
+    return Pad_Left(Format_Fixed(x, width, decimals, platform::DecimalSeparator()), width);
+}
+
+}  // namespace reference
+
+std::string Describe(double x, int width, int decimals) {
+    char b[120];
+    std::snprintf(b, sizeof b, "x=%.17g (%a) width=%d decimals=%d separator='%c'", x, x, width, decimals,
+                  platform::DecimalSeparator());
+    return b;
+}
+
+// Compares every form of one call with the reference; reports at most a few differences per test.
+class SameAsReference {
+public:
+    void Check(double x, int width, int decimals) {
+        const std::string want = reference::Real_to_String(x, width, decimals);
+        const bool missing = std::fabs(x - MissingValue) < 0.01;
+        std::string trimmed = want;
+        trimmed.erase(0, trimmed.find_first_not_of(' '));
+        Same(Real_to_String(x, width, decimals), want, x, width, decimals, "Real_to_String");
+        Same(Real_to_String_Dash(x, width, decimals), missing ? "-" : trimmed, x, width, decimals, "Dash");
+        Same(Real_to_String_Blank(x, width, decimals), missing ? "" : want, x, width, decimals, "Blank");
+        Same(Real_to_String_Question(x, width, decimals), missing ? "?" : want, x, width, decimals, "Question");
+    }
+    void Check_Format_Fixed(double x, int precision, int decimals, char separator) {
+        Same(Format_Fixed(x, precision, decimals, separator),
+             reference::Format_Fixed(x, precision, decimals, separator), x, precision, decimals, "Format_Fixed");
+    }
+    void Check_Single(float x, int width, int decimals) {
+        const double d = double(x);
+        const bool missing = std::fabs(d - MissingValue) < 0.01;
+        const std::string want = missing ? "" : reference::Real_to_String(d, width, decimals);
+        Same(Single_to_String_Blank(x, width, decimals), want, d, width, decimals, "Single_to_String_Blank");
+    }
+    int Failures() const { return failures_; }
+
+private:
+    void Same(const std::string& got, const std::string& want, double x, int width, int decimals, const char* form) {
+        if (got == want) return;
+        if (++failures_ <= 10)
+            ADD_FAILURE() << form << ": " << Describe(x, width, decimals) << "\n  got  \"" << got << "\"\n  want \""
+                          << want << "\"";
+    }
+    int failures_ = 0;
+};
+
+// Values where the decision is close: halves in decimal that binary holds a little below or above, carries
+// through all nines, values just below a power of ten (where log10 says one digit more), the extremes.
+std::vector<double> Hand_Picked_Values() {
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             9.995,
+                             0.005,
+                             -0.0049,
+                             999.9995,
+                             2.675,
+                             1.005,
+                             1.015,
+                             0.125,
+                             0.375,
+                             2.5,
+                             -2.5,
+                             0.5,
+                             -0.5,
+                             0.05,
+                             0.045,
+                             1.45,
+                             -1.45,
+                             5e-19,
+                             4.9999999999999995e-19,
+                             1e-18,
+                             5e-18,
+                             123456789.125,
+                             99999.95,
+                             9999.6,
+                             999.96,
+                             -999.999,
+                             -999.9995,
+                             -999.98,
+                             1e15,
+                             -1e15,
+                             1e15 - 0.125,
+                             1e15 + 0.125,
+                             999999999999999.5,
+                             9007199254740993.0,
+                             1e17,
+                             1e18,
+                             1e19,
+                             1e22,
+                             1e300,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::denorm_min(),
+                             2.2250738585072009e-308,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             double(12.5f),
+                             double(345.678f),
+                             double(4.16f),
+                             double(0.125f),
+                             double(-999.999f)};
+    for (int k = -20; k <= 20; ++k) {
+        const double p = std::pow(10.0, k);
+        v.push_back(p);
+        v.push_back(9.5 * p);  // carries when rounded to one digit
+        double below = p, above = p;
+        for (int i = 0; i < 4; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, HUGE_VAL);
+            v.insert(v.end(), {below, -below, above});
+        }
+    }
+    return v;
+}
+
+TEST(NumberTextSameAsBefore, HandPickedValuesInEveryWidthAndDecimals) {
+    SameAsReference check;
+    for (const char sep : {'.', ','}) {
+        platform::DecimalSeparator_Set(sep);
+        for (const double x : Hand_Picked_Values()) {
+            for (int width = -1; width <= 21; ++width) {
+                for (int decimals = -1; decimals <= 20; ++decimals) {
+                    check.Check(x, width, decimals);
+                    check.Check_Format_Fixed(x, width, decimals, sep);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(check.Failures(), 0);
+}
+
+// What the reference gave for some of them: the halfway decision is on the double's exact value.
+TEST(NumberTextSameAsBefore, HalvesAreDecidedOnTheExactBinaryValue) {
+    const FixedCase cases[] = {
+        {2.675, 6, 2, "  2.67"},           // 2.67499999999999982236431605997495353221893310546875
+        {9.995, 6, 2, "  9.99"},           // 9.9949999999999992184029906638897955417633056640625
+        {0.005, 6, 2, "  0.01"},           // 0.005000000000000000104083408558608425664715468883514404296875
+        {-0.0049, 6, 2, "  0.00"},         // rounds to zero: no sign
+        {0.125, 6, 2, "  0.13"},           // an exact half goes away from zero
+        {999.9995, 7, 3, "1000.000"},      // carries into a fourth integer digit, still within 7
+        {999.9995, 3, 1, "1.00E+03"},      // carries beyond the precision
+        {99.99999999999999, 16, 14, "100.00000000000000"},  // log10 says 3 digits before the point
+        {1e15, 15, 0, "1.00000000000000E+15"},
+        {1e15, 16, 2, "1000000000000000.00"},
+        {4.9406564584124654e-324, 5, 2, " 0.00"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(Real_to_String(c.x, c.width, c.decimals), c.point) << c.x << " " << c.width << "." << c.decimals;
+    EXPECT_EQ(Real_to_String(std::numeric_limits<double>::quiet_NaN(), 5, 2), "  NAN");
+    EXPECT_EQ(Real_to_String(-std::numeric_limits<double>::infinity(), 5, 2), " -INF");
+    EXPECT_EQ(Real_to_String_Dash(std::numeric_limits<double>::infinity(), 5, 2), "INF");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomValues = 150000;  // the reference's printf is slow under the sanitizer
+#else
+constexpr int kRandomValues = 500000;
+#endif
+
+// A source of pseudo-random values of one kind.
+struct Value_Source {
+    const char* name;
+    double (*next)(std::mt19937_64& rng);
+};
+
+void PrintTo(const Value_Source& source, std::ostream* os) { *os << source.name; }
+
+int Uniform(std::mt19937_64& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+double Sign(std::mt19937_64& rng) { return (rng() & 1) ? -1.0 : 1.0; }
+
+double Magnitudes(std::mt19937_64& rng) {
+    return Sign(rng) * std::uniform_real_distribution<double>(1.0, 10.0)(rng) * std::pow(10.0, Uniform(rng, -20, 20));
+}
+
+// Short decimals such as 2.675: the double nearest to them lies just below or above the half.
+double Decimals(std::mt19937_64& rng) {
+    const uint64_t n = rng() % uint64_t(std::pow(10.0, Uniform(rng, 1, 15)));
+    return Sign(rng) * double(n) / std::pow(10.0, Uniform(rng, 0, 14));
+}
+
+// The doubles nearest to decimal halves, and their neighbours.
+double Halves(std::mt19937_64& rng) {
+    const int digits = Uniform(rng, 0, 15);
+    const uint64_t n = rng() % uint64_t(std::pow(10.0, Uniform(rng, 0, 15 - digits)));
+    double x = double(2 * n + 1) / (2.0 * std::pow(10.0, digits));
+    for (int step = Uniform(rng, -2, 2); step != 0; step += step < 0 ? 1 : -1)
+        x = std::nextafter(x, step < 0 ? 0.0 : HUGE_VAL);
+    return Sign(rng) * x;
+}
+
+// Measured values are floats.
+double Floats(std::mt19937_64& rng) { return double(float((rng() & 1) ? Magnitudes(rng) : Decimals(rng))); }
+
+// Any bit pattern: denormals, huge values, NaN and infinities included.
+double Bit_Patterns(std::mt19937_64& rng) {
+    const uint64_t bits = rng();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// A few units of the last place around a power of ten, where log10 may round up to the next digit count.
+double Near_Powers_Of_Ten(std::mt19937_64& rng) {
+    double x = std::pow(10.0, Uniform(rng, -20, 20));
+    for (int step = Uniform(rng, -40, 40); step != 0; step += step < 0 ? 1 : -1)
+        x = std::nextafter(x, step < 0 ? 0.0 : HUGE_VAL);
+    return Sign(rng) * x;
+}
+
+double Near_Missing(std::mt19937_64& rng) {
+    return MissingValue + std::uniform_real_distribution<double>(-0.02, 0.02)(rng);
+}
+
+class NumberTextRandomTest : public ::testing::TestWithParam<Value_Source> {};
+
+TEST_P(NumberTextRandomTest, SameAsBeforeInWidths0To20AndDecimals0To12) {
+    std::mt19937_64 rng(20250616);
+    SameAsReference check;
+    for (int i = 0; i < kRandomValues && check.Failures() < 10; ++i) {
+        platform::DecimalSeparator_Set((i & 1) ? ',' : '.');
+        const double x = GetParam().next(rng);
+        // Mostly the widths and decimals the program uses, sometimes up to the clamps.
+        const int width = (i & 6) ? Uniform(rng, 0, 15) : Uniform(rng, 0, 20);
+        const int decimals = (i & 6) ? Uniform(rng, 0, 10) : Uniform(rng, 0, 12);
+        check.Check(x, width, decimals);
+        if (i % 16 == 0) check.Check_Single(float(x), width, decimals);
+    }
+    EXPECT_EQ(check.Failures(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberTextRandomTest,
+                         ::testing::Values(Value_Source{"Magnitudes", Magnitudes}, Value_Source{"Decimals", Decimals},
+                                           Value_Source{"Halves", Halves}, Value_Source{"Floats", Floats},
+                                           Value_Source{"BitPatterns", Bit_Patterns},
+                                           Value_Source{"NearPowersOfTen", Near_Powers_Of_Ten},
+                                           Value_Source{"NearMissing", Near_Missing}),
+                         [](const ::testing::TestParamInfo<Value_Source>& info) { return info.param.name; });
 
 }  // namespace

@@ -474,7 +474,7 @@ TEST_F(DataFileTest, MultiFrequencyBlocksSplitIntoTheSoundingLists) {
         for (int k = 0; k < 100; ++k) {
             std::string l = kLine1;
             l.replace(88, 6, std::string(" ") + f);
-            l.replace(70, 10, " " + Real_to_String(k, 9, 3));  // rho tells the place
+            l.replace(70, 10, std::string(" ").append(Real_to_String(k, 9, 3)));  // rho tells the place
             lines.push_back(l);
         }
     ASSERT_TRUE(Read_Data(Data_File(lines)));

@@ -13,7 +13,7 @@ double Distance(const Point3& a, const Point3& b) {
 
 constexpr double kCoincident_m = 1e-6;
 
-// Sum over the four source-receiver role pairs of sign * mean f(distance); false when two coincide.
+// Sum over the four source-receiver role pairs of sign * mean f(source, receiver); false when two coincide.
 template <class F>
 bool Pair_Sum(const Quadrupole& q, F f, double& sum) {
     sum = 0.0;
@@ -27,9 +27,8 @@ bool Pair_Sum(const Quadrupole& q, F f, double& sum) {
             double mean = 0.0;
             for (const Point3& a : src) {
                 for (const Point3& m : rec) {
-                    double d = Distance(a, m);
-                    if (d < kCoincident_m) return false;
-                    mean += f(d);
+                    if (Distance(a, m) < kCoincident_m) return false;
+                    mean += f(a, m);
                 }
             }
             mean /= static_cast<double>(src.size() * rec.size());
@@ -56,15 +55,34 @@ double Potential_Kernel(const Ground_Model& model, double r) {
     return model.rho1_Ohm_m * sum;
 }
 
+double Potential_At(const Ground_Model& model, const Point3& source, const Point3& at) {
+    const double r = Distance(source, at);
+    if (!model.vertical_contact || model.Is_Half_Space()) return Potential_Kernel(model, r);
+    // Image of the source in the contact plane: on the source's side the image adds k/r', across the
+    // plane the potential is the transmitted part; both agree on the plane, and source and receiver
+    // may swap places (reciprocity).
+    const double x0 = model.contact_x_m;
+    const bool source_left = source.x < x0;
+    const double rho_s = source_left ? model.rho1_Ohm_m : model.rho2_Ohm_m;
+    const double rho_o = source_left ? model.rho2_Ohm_m : model.rho1_Ohm_m;
+    const double k = (rho_o - rho_s) / (rho_o + rho_s);
+    if ((at.x < x0) != source_left) return rho_s * (1.0 + k) / r;
+    const Point3 image{2.0 * x0 - source.x, source.y, source.z};
+    const double r_image = Distance(image, at);
+    return rho_s * (1.0 / r + k / r_image);
+}
+
 double Geometric_Factor(const Quadrupole& q) {
     double sum = 0.0;
-    if (!Pair_Sum(q, [](double d) { return 1.0 / d; }, sum) || sum == 0.0) return HUGE_VAL;
+    if (!Pair_Sum(q, [](const Point3& a, const Point3& m) { return 1.0 / Distance(a, m); }, sum) || sum == 0.0)
+        return HUGE_VAL;
     return 2.0 * std::numbers::pi / sum;
 }
 
 std::optional<double> Voltage_V(const Ground_Model& model, const Quadrupole& q, double current_A) {
     double sum = 0.0;
-    if (!Pair_Sum(q, [&](double d) { return Potential_Kernel(model, d); }, sum)) return std::nullopt;
+    if (!Pair_Sum(q, [&](const Point3& a, const Point3& m) { return Potential_At(model, a, m); }, sum))
+        return std::nullopt;
     return current_A * sum / (2.0 * std::numbers::pi);
 }
 
