@@ -16,12 +16,14 @@
 #include "model/mdata.h"
 #include "model/mdata_coincident.h"
 #include "model/mparameter.h"
+#include "model/psection_geometry.h"
 #include "model/setup_electrodes_cables.h"
 #include "model/sonar_settings.h"
 #include "platform/text_codec.h"
 #include "survey/electrode_positions_window.h"
 #include "survey/form_setup_electrodes_cables.h"
 #include "survey/mdatashowreadwrite.h"
+#include "survey/psection_draw.h"
 #include "survey/setup_electrodes_profile.h"
 #include "survey/setup_options.h"
 
@@ -125,7 +127,7 @@ public:
         }
         mData_saved = mDataR_saved = true;
         if (cut_off) LoadData_Cut_Off_Message(name_);
-        if (show_) Show_Read_Data();
+        if (show_) Show_Guarded();
         return true;
     }
 
@@ -171,6 +173,17 @@ private:
         Log("File close");
         LoadData_Close();
         return true;
+    }
+
+    // The file is read whatever a view meets (an INI file that cannot take the colour limits, say).
+    void Show_Guarded() {
+        try {
+            Show_Read_Data();
+        } catch (const std::exception& e) {
+            Message_Problem_EN_DE("The data of >" + name_ + "< were read, but showing them stopped: " + e.what(),
+                                  "Die Daten von >" + name_ + "< wurden gelesen, aber ihre Anzeige wurde abgebrochen: " +
+                                      e.what());
+        }
     }
 
     // Everything back as it was before the file was opened.
@@ -287,7 +300,7 @@ void _Form_main_eingeleseneDatenAnzeigen() {
     Log("  3");
     QCoreApplication::processEvents();
     Log("  4");
-    if (h.pSection_Draw_All) h.pSection_Draw_All();
+    pSection_Draw_All(h.Rho_Log_Checked && h.Rho_Log_Checked());
     Log("  5");
     if (h.Details_Update) h.Details_Update();
     Log("  6");
@@ -304,7 +317,10 @@ void _Form_main_eingeleseneDatenAnzeigen() {
     Log("  9");
     if (h.Enable_File_Menu) h.Enable_File_Menu(true);
     Log("  10");
-    if (h.pSection_Depth_Choice_Reset) h.pSection_Depth_Choice_Reset(Profiling_or_Mapping == 1);
+    pSection_pZ_Choice.ItemIndex = 0;
+    pSection_Geometry.level_selected = 0;
+    if (pSection_pZ_Choice_changed_hook) pSection_pZ_Choice_changed_hook();
+    if (h.pSection_Depth_Panel_Place) h.pSection_Depth_Panel_Place(Profiling_or_Mapping == 1);
     Log("  11");
     if (h.mDataEdit_Update_StatusBar) h.mDataEdit_Update_StatusBar();
     Log("  12");

@@ -41,8 +41,9 @@ struct LoadData_Hooks {
     void (*ComboBox_f_Enable)(bool enabled) = nullptr;
     // _Form_main_Show_Tabs;
     void (*Show_Tabs)() = nullptr;
-    // pSection_Draw_All with the state of the rho tab's "log" box;
-    void (*pSection_Draw_All)() = nullptr;
+    // the state of the rho tab's "log" box, with which the pseudo sections are drawn (nullptr: its design
+    // state, unchecked);
+    bool (*Rho_Log_Checked)() = nullptr;
     // the details window's Update;
     void (*Details_Update)() = nullptr;
     // MeasureR_Show_All_Rows of the contact-resistance window;
@@ -54,9 +55,9 @@ struct LoadData_Hooks {
     void (*Developer_Statistics_Clear)() = nullptr;
     // _Form_main_Enable_File_Menu(data present);
     void (*Enable_File_Menu)(bool data_present) = nullptr;
-    // the depth-section choice back at its first entry ("all"), its panel Panel_pSection_pZ_mAryNum at the
-    // top right corner of the left panel and visible only for mapping data;
-    void (*pSection_Depth_Choice_Reset)(bool visible) = nullptr;
+    // the panel Panel_pSection_pZ_mAryNum of the depth-section choice at the top right corner of the left
+    // panel, visible only for mapping data (the choice itself is back at "all" then);
+    void (*pSection_Depth_Panel_Place)(bool visible) = nullptr;
     // mDataEdit_Update_StatusBar of the data editing.
     void (*mDataEdit_Update_StatusBar)() = nullptr;
 

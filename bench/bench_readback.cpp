@@ -1,13 +1,15 @@
 // File/Open of a data file of 45000 measured points: every section read, the list checked, and the views
-// that exist without windows (tables, positions, cable state) refreshed. The goal for the whole command,
+// that exist without windows (tables, pseudo sections, positions, cable state) refreshed. The goal for the whole command,
 // the windows' drawing included, is 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "app/loaddata_tx0.h"
 #include "app/wiring.h"
 #include "core/constvar.h"
+#include "core/ini.h"
 #include "core/tools_datetime.h"
 #include "model/electrode_positions.h"
 #include "model/mdata.h"
@@ -52,6 +54,9 @@ void Fill_Survey() {
 void BM_File_Open_45000(benchmark::State& state) {
     Velmora_Wiring();
     QTemporaryDir dir;
+    // The settings folder of this run: the pseudo sections keep their colour limits in the INI file.
+    setenv("VELMORA_APPDATA", dir.path().toLocal8Bit().constData(), 1);
+    Ini_Init();
     const std::string path = dir.filePath("big.tx0").toStdString();
     ProgrammPfadDaten = dir.path().toStdString() + "/";
     Fill_Survey();

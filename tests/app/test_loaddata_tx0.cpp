@@ -15,6 +15,7 @@
 #include "app/loaddata_tx0_filedialog.h"
 #include "core/ini.h"
 #include "model/mparameter.h"
+#include "model/psection_geometry.h"
 #include "survey/form_setup_electrodes_cables.h"
 #include "survey/setup_electrodes_profile.h"
 #include "tests/app/readback_fixture.h"
@@ -439,13 +440,16 @@ void Hook_All_Views() {
     h.Caption_and_Menus = [](const std::string& n, bool) { g_seen.captions.push_back(n); };
     h.ComboBox_f_Enable = [](bool e) { g_seen.frequency_choice = e; };
     h.Show_Tabs = [] { g_seen.calls.push_back("tabs"); };
-    h.pSection_Draw_All = [] { g_seen.calls.push_back("pSection"); };
+    h.Rho_Log_Checked = [] {
+        g_seen.calls.push_back("log box");
+        return false;
+    };
     h.Details_Update = [] { g_seen.calls.push_back("details"); };
     h.MeasureR_Show_All_Rows = [] { g_seen.calls.push_back("contact rows"); };
     h.Sliders = [](int32_t f, int32_t l, int32_t p) { g_seen.first = f, g_seen.last = l, g_seen.points = p; };
     h.Developer_Statistics_Clear = [] { g_seen.calls.push_back("statistics label"); };
     h.Enable_File_Menu = [](bool d) { g_seen.file_menu = d; };
-    h.pSection_Depth_Choice_Reset = [](bool v) { g_seen.depth_panel = v; };
+    h.pSection_Depth_Panel_Place = [](bool v) { g_seen.depth_panel = v; };
     h.mDataEdit_Update_StatusBar = [] { g_seen.calls.push_back("status bar"); };
     h.Electrodes_Custom_Memo_write = [] { g_seen.calls.push_back("custom memo"); };
     h.mDataEdit_Window_Reload = [] { g_seen.calls.push_back("edit window"); };
@@ -464,7 +468,7 @@ TEST_F(ReadBack, ShowTellsEveryViewAndLoadingAloneTellsNone) {
     EXPECT_TRUE(Setup_Electrodes_Profile.StringGrid_Electrode.Cells.empty());
 
     ASSERT_TRUE(_Form_main_Read_File(file, true));
-    const std::vector<std::string> expected = {"tabs", "pSection", "details", "contact rows", "statistics label",
+    const std::vector<std::string> expected = {"tabs", "log box", "details", "contact rows", "statistics label",
                                                "status bar", "custom memo", "edit window", "rho scale"};
     EXPECT_EQ(g_seen.calls, expected);
     EXPECT_EQ(g_seen.first, 1);
@@ -473,6 +477,11 @@ TEST_F(ReadBack, ShowTellsEveryViewAndLoadingAloneTellsNone) {
     EXPECT_TRUE(g_seen.file_menu);
     EXPECT_FALSE(g_seen.depth_panel);  // profiling data
     EXPECT_FALSE(g_seen.frequency_choice);
+    // The pseudo sections are drawn from the points read, with the depth choice at "all".
+    float deepest = mData_ary[1].pZ_m;
+    for (int32_t i = 2; i <= mData_ary_max; ++i) deepest = std::max(deepest, mData_ary[i].pZ_m);
+    EXPECT_FLOAT_EQ(pSection_Geometry.pZ_max, deepest);
+    EXPECT_EQ(pSection_pZ_Choice.ItemIndex, 0);
     // The tables, the positions of the profile window and the cable window show the survey read.
     EXPECT_EQ(mDataShow_Main_Grid.RowCount, 2 + 5);
     EXPECT_EQ(mDataShow_Grid_Cell(mDataShow_Main_Grid, 1, 6), mDataShow_Value_Text(5, 1));

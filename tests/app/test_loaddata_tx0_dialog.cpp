@@ -35,7 +35,10 @@ protected:
         };
         LoadData_Hook.Show_Tabs = [] { g_calls.push_back("tabs"); };
         LoadData_Hook.AutoTomo_Monitoring_check = [] { g_calls.push_back("autotomo"); };
-        LoadData_Hook.pSection_Draw_All = [] { g_calls.push_back("pSection"); };
+        LoadData_Hook.Rho_Log_Checked = [] {
+            g_calls.push_back("log box");
+            return false;
+        };
     }
     // A saved survey and a fresh program that reads it.
     void Saved_Survey(int32_t points = 40) {
@@ -60,7 +63,7 @@ TEST_F(ReadDialog, FileReadProposesTheSurveyNameAndReadsTheChoiceWithDisplay) {
     EXPECT_EQ(OpenDialog.FileName, file);
     EXPECT_EQ(mData_ary_max, 42);
     // The display ran, then the tabs, the monitoring check and the locks.
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"tabs", "pSection", "tabs", "autotomo"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"tabs", "log box", "tabs", "autotomo"}));
     for (int64_t n = 1; n <= 60; ++n) EXPECT_EQ(Electrode_Locked[n], n == 7) << "electrode " << n;
 }
 
