@@ -465,7 +465,8 @@ TEST_F(ReadBack, ShowTellsEveryViewAndLoadingAloneTellsNone) {
     ASSERT_TRUE(_Form_main_Read_File(file, false));
     EXPECT_TRUE(g_seen.calls.empty());
     EXPECT_EQ(g_seen.captions, std::vector<std::string>{file});
-    EXPECT_TRUE(Setup_Electrodes_Profile.StringGrid_Electrode.Cells.empty());
+    // The profile window refills itself from the settings it read, shown or not.
+    EXPECT_FALSE(Setup_Electrodes_Profile.StringGrid_Electrode.Cells.empty());
 
     ASSERT_TRUE(_Form_main_Read_File(file, true));
     const std::vector<std::string> expected = {"tabs", "log box", "details", "contact rows", "statistics label",
