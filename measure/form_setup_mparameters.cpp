@@ -413,5 +413,11 @@ void Form_Setup_mParameters_Show_Modal(int32_t preset) {
     Message_Service_Ask(r);
 }
 
+void Form_Setup_mParameters_Show_Modal_with_Preset(int32_t preset) {
+    Form_Setup_mParameters_Create();
+    if (Setup_mParameters_Preset_Change(preset))
+        Form_Setup_mParameters_Show_Modal(Setup_mParameters_Form.ComboBox_Presettings.ItemIndex);
+}
+
 // The meta-object code goes into this unit's own object, so a library takes it only with the unit.
 #include "moc_form_setup_mparameters.cpp"

@@ -95,3 +95,6 @@ void Form_Setup_mParameters_Create();
 void Form_Setup_mParameters_Show();
 // Shows it modally with `preset` selected in "Default settings" (not applied: the caller did that).
 void Form_Setup_mParameters_Show_Modal(int32_t preset);
+// Applies `preset` as a choice in "Default settings" does (refused during a run), then shows the window
+// modally, so that Set stores it.
+void Form_Setup_mParameters_Show_Modal_with_Preset(int32_t preset);

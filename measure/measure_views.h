@@ -1,6 +1,7 @@
 // What the driver wrapper and the measurement run show, as plain state: the main window's instrument,
-// receiver and run displays, the light window's run controls and robust-COM settings and the developer window's run statistics. The windows (built with their
-// own Parts) show this state; tests read it without any window. After every change the run calls
+// receiver and run displays, the light window's run controls and robust-COM settings and the developer
+// window's run statistics. The windows (built with their own units) show this state; tests read it
+// without any window. After every change the run calls
 // Measure_Views_Changed, so a window may repaint.
 #pragma once
 #include <array>

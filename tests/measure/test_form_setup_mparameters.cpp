@@ -217,6 +217,24 @@ TEST_F(ParameterWindow, ModalShowFromTheOptionsWindowSelectsThePreset) {
     Form_Setup_mParameters_Show_Modal(4);
     EXPECT_EQ(boxes.shown.at(0).dialog, _Form_Setup_mParameters);
     EXPECT_EQ(Child<QComboBox>(_Form_Setup_mParameters, "ComboBox_Presettings")->currentIndex(), 4);
+    EXPECT_EQ(mParameter.Method, 0);  // shown, not applied
+}
+
+TEST_F(ParameterWindow, ModalShowFromTheProfileWindowAppliesThePreset) {
+    {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Dialog, "Setup measurement parameters");
+        Form_Setup_mParameters_Show_Modal_with_Preset(3);
+    }
+    EXPECT_TRUE(mParameter.n_mean_then_Current);  // "Disturbed environment"
+    EXPECT_EQ(Child<QSpinBox>(_Form_Setup_mParameters, "SpinEdit_n_mean_Min")->value(), 4);
+    // During a run the preset is refused and the window stays closed.
+    mParameter.measuring = true;
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Problem, "Please stop measurement");
+    Form_Setup_mParameters_Show_Modal_with_Preset(2);
+    EXPECT_EQ(mParameter.n_mean_max, 20);
+    EXPECT_EQ(mParameter.n_mean_min, 4);
 }
 
 TEST_F(ParameterWindow, GermanAndBackGivesEveryTaggedCaptionBack) {
