@@ -1,11 +1,10 @@
 // Where the main window's start-up, caption and close reach routines of units that are not built yet:
 // the start message, the pseudo sections, the tabs and the grid, the status panel, the menu commands,
-// reading a data file, the light mode, the autonomous files, the device options and the Hydro mode.
+// the light mode, the autonomous files, the device options and the Hydro mode.
 // Each is nullptr until its unit is there and the wiring sets it; a nullptr hook does nothing, a query
 // answers "nothing" (0, false, not read). All run on the window thread.
 #pragma once
 #include <cstdint>
-#include <string>
 
 struct Form_Main_Hooks_Type {
     // Start message window: shown at start (it sets StartMessage_pending itself); its device line filled.
@@ -33,9 +32,6 @@ struct Form_Main_Hooks_Type {
     void (*Form_main_Enable_File_Menu)(bool data) = nullptr;
     bool (*MainMenu_File_SaveClick)() = nullptr;
     void (*MainMenu_SimulationClick)() = nullptr;
-
-    // Reading a data file with display: _Form_main_Read_File (name, ok, show).
-    void (*Form_main_Read_File)(const std::string& name, bool& ok, bool show) = nullptr;
 
     // Light mode: ProgrammModus_Light_Settings_Read, ProgrammModus_Light_Apply_Layout.
     void (*ProgrammModus_Light_Settings_Read)() = nullptr;

@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/form_main.h"
 #include "app/form_main_hooks.h"
+#include "app/loaddata_tx0.h"
 #include "app/form_test.h"
 #include "app/velmora_windows.h"
 #include "core/constvar.h"
@@ -202,9 +203,7 @@ void _Form_main_Load_CommandLine_File() {
     if (!CommandLine_Has_Tx0_File()) return;
     const Form_Main_Hooks_Type& h = Form_Main_Hooks;
     const std::string name = CommandLine_Arg(1);
-    bool ok = false;
-    if (h.Form_main_Read_File) h.Form_main_Read_File(name, ok, true);
-    if (!ok) {
+    if (!_Form_main_Read_File(name, true)) {
         Message_Problem_EN_DE("Problem while loading file >" + name + "< into Velmora",
                               "Problem beim Laden der Datei >" + name + "< in Velmora");
         return;

@@ -34,6 +34,18 @@ inline int Step_At(const std::string& s) {
     auto it = std::find(Steps().begin(), Steps().end(), s);
     return it == Steps().end() ? -1 : int(it - Steps().begin());
 }
+// The first position after `after` where the steps are, in this order; false when one is missing.
+inline bool Steps_In_Order(const std::vector<std::string>& order, int after = -1) {
+    for (const std::string& s : order) {
+        auto it = std::find(Steps().begin() + (after + 1), Steps().end(), s);
+        if (it == Steps().end()) {
+            ADD_FAILURE() << "step \"" << s << "\" missing after position " << after;
+            return false;
+        }
+        after = int(it - Steps().begin());
+    }
+    return true;
+}
 inline int Step_Count(const std::string& s) { return int(std::count(Steps().begin(), Steps().end(), s)); }
 
 // Forwards every box to the script and notes it as the step "box: <text>".
@@ -71,10 +83,6 @@ inline void Hooks_Note_Steps() {
     h.Status_Panel_Starting_Values = [] { Step("status panel"); };
     h.Hydro_Set_State = [](int32_t state) { Step("hydro state " + std::to_string(state)); };
     h.Hydro_Arrange_Panels = [](bool, bool, bool) { Step("hydro panels"); };
-    h.Form_main_Read_File = [](const std::string& name, bool& ok, bool show) {
-        Step("read " + name + (show ? " with display" : ""));
-        ok = true;
-    };
     h.MainMenu_SimulationClick = [] { Step("simulation command"); };
 }
 

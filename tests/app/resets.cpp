@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/loaddata_tx0.h"
 #include "app/velmora_windows.h"
 #include "app/wiring.h"
 #include "core/constvar.h"
@@ -36,6 +37,7 @@ void Reset_Program() {
     CommandLine_Args.clear();
     Form_Main_Startup_Reset();
     Form_Main_Hooks_Reset();
+    LoadData_Hook = LoadData_Hooks{};
     // A port an earlier test of this process left open is let go without asking the instrument.
     if (aDevice_COM_port_is_open && !aDevice_Exit) {
         ProgrammSimulation = true;

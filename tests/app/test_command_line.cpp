@@ -4,9 +4,13 @@
 
 #include "app/form_main_startup.h"
 #include "app/form_test.h"
+#include "app/loaddata_tx0.h"
+#include "core/tools_common_getfolderar.h"
+#include "core/tools_fileio.h"
 #include "measure/form_monitoring.h"
 #include "measure/measureu_simulation.h"
 #include "model/electrode_positions.h"
+#include "survey/savedata.h"
 #include "survey/setup_electrodes_profile.h"
 #include "tests/app/app_fixture.h"
 
@@ -79,67 +83,71 @@ TEST_F(CommandLine, TestModusInDeveloperModeMakesASmallWindowAndSwitchesTheSimul
     EXPECT_EQ(Step_At("start message"), -1);
 }
 
+// A Wenner survey on 60 electrodes, electrode 5 not used, written as a data file; then the program
+// holds nothing of it any more.
+std::string Survey_File(const std::string& name, int32_t& points) {
+    Wenner_Profile(2);
+    Electrode_Positions[5].used = false;
+    const std::string path = GetFolderAR("Velmora") + name;
+    EXPECT_TRUE(SaveData_tx0(path, false, false));
+    points = mData_ary_max;
+    mData_ary_reset();
+    Electrodes_Reset_Positions();
+    FileIO_Clear_Version_Info();
+    return path;
+}
+
 TEST_F(CommandLine, ADataFileIsReadWithDisplayAndItsUnusedElectrodesLocked) {
-    Form_Main_Hooks.Form_main_Read_File = [](const std::string& name, bool& ok, bool show) {
-        Step("read " + name + (show ? " with display" : ""));
-        Electrode_num_1st = 1;
-        Electrode_num_last = 4;
-        for (int n = 1; n <= 4; ++n) Electrode_Positions[n].used = n != 3;
-        Electrode_Locked[2] = true;
-        ok = true;
-    };
+    int32_t points = 0;
+    const std::string file = Survey_File("survey.tx0", points);
+    ASSERT_GT(points, 0);
     Form_Main_Hooks.AutoTomo_Monitoring_check = [] { Step("autotomo check"); };
     Setup_Electrodes_Profile_Settings_to_Form_hook = [] { Step("profile to form"); };
+    LoadData_Hook.Caption_and_Menus = [](const std::string& name, bool) { Step("read " + name); };
+    Electrode_Locked[2] = true;
     ScriptedBoxes boxes;
-    boxes.Expect(BoxKind::Info, "File >survey.tx0< is loaded into Velmora");
+    boxes.Expect(BoxKind::Info, "File >" + file + "< is loaded into Velmora");
     Box_Steps box_steps(boxes);
-    Start_Program({"survey.tx0"});
-    const std::vector<std::string> order = {"read survey.tx0 with display",
-                                            "box: File >survey.tx0< is loaded into Velmora", "profile to form",
-                                            "autotomo check"};
-    int last = Step_At("hydro panels");
-    for (const std::string& s : order) {
-        const int at = Step_At(s);
-        EXPECT_GT(at, last) << s;
-        last = at;
-    }
-    EXPECT_GT(Step_Count("tables"), 1);  // the tabs again after the read
-    EXPECT_FALSE(Electrode_Locked[1]);
+    Start_Program({file});
+    const std::vector<std::string> order = {"read " + file, "box: File >" + file + "< is loaded into Velmora",
+                                            "profile to form", "autotomo check"};
+    EXPECT_TRUE(Steps_In_Order(order, Step_At("hydro panels")));
+    EXPECT_EQ(mData_ary_max, points);
+    EXPECT_EQ(Step_At("start message"), -1);
     EXPECT_FALSE(Electrode_Locked[2]);  // the earlier locks are cleared
-    EXPECT_TRUE(Electrode_Locked[3]);
-    EXPECT_FALSE(Electrode_Locked[4]);
+    EXPECT_TRUE(Electrode_Locked[5]);
+    EXPECT_FALSE(Electrode_Locked[6]);
     EXPECT_FALSE(_Form_Monitoring->isVisible());
 }
 
 TEST_F(CommandLine, MonitoringAfterTheFileOpensTheMonitoringWindowAndWaits) {
+    int32_t points = 0;
+    const std::string file = Survey_File("cycle.tx0", points);
     ScriptedBoxes boxes;
     boxes.Expect(BoxKind::Info, "is loaded into Velmora");
     const double before = platform::Monotonic_ms();
-    Start_Program({"cycle.tx0", "monitoring"});
-    EXPECT_EQ(Step_Count("read cycle.tx0 with display"), 1);
+    Start_Program({file, "monitoring"});
+    EXPECT_EQ(mData_ary_max, points);
     EXPECT_TRUE(_Form_Monitoring->isVisible());
     EXPECT_GE(platform::Monotonic_ms() - before, 1500.0);
 }
 
 TEST_F(CommandLine, AFileThatCannotBeReadIsReportedAndOpensNoMonitoring) {
-    Form_Main_Hooks.Form_main_Read_File = [](const std::string&, bool& ok, bool) { ok = false; };
+    const std::string file = GetFolderAR("Velmora") + "lost.tx0";
     ScriptedBoxes boxes;
-    boxes.Expect(BoxKind::Problem, "Problem while loading file >lost.tx0< into Velmora");
-    Start_Program({"lost.tx0", "monitoring"});
+    boxes.Expect(BoxKind::Problem, "does not exist")
+        .Expect(BoxKind::Problem, "Problem while loading file >" + file + "< into Velmora");
+    Start_Program({file, "monitoring"});
     EXPECT_FALSE(_Form_Monitoring->isVisible());
+    EXPECT_EQ(mData_ary_max, 0);
 }
 
 TEST_F(CommandLine, AFileWithTheExtensionInCapitalsIsNotLoaded) {
-    Start_Program({"SURVEY.TX0", "monitoring"});
-    EXPECT_EQ(Step_At("read SURVEY.TX0 with display"), -1);
+    int32_t points = 0;
+    const std::string file = Survey_File("SURVEY.TX0", points);
+    Start_Program({file, "monitoring"});
+    EXPECT_EQ(mData_ary_max, 0);
     EXPECT_FALSE(_Form_Monitoring->isVisible());
-}
-
-TEST_F(CommandLine, ADataFileWithoutItsReaderIsNotLoaded) {
-    Form_Main_Hooks.Form_main_Read_File = nullptr;
-    ScriptedBoxes boxes;
-    boxes.Expect(BoxKind::Problem, "Problem while loading file >survey.tx0<");
-    Start_Program({"survey.tx0"});
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ protected:
 };
 
 TEST_F(Startup, TheWindowsAreMadeOnceInTheirOrderTheMainWindowFirst) {
-    // The program's order of windows; the four that other work brings are not in the table yet.
-    const std::vector<std::string> expected = {
-        "T_Form_Main", "T_Form_mDataShowDetails", "T_Form_mDataShowOverview", "T_Form_Setup_Electrodes_Cables",
+    // The program's order of its 40 windows. Four come with their own work and join the table as it
+    // arrives; whichever are there stand in their places.
+    const std::vector<std::string> all = {
+        "T_Form_Main", "T_Form_Setup_Electrodes_Profile", "T_Form_Setup_mParameters", "T_Form_mDataShowDetails",
+        "T_Form_mDataShowOverview", "T_Form_mParameter_Test", "T_Form_MeasureR", "T_Form_Setup_Electrodes_Cables",
         "T_Form_Setup_Electrodes_ProfileCustom", "T_Form_MeasureU_simulation", "T_Form_mDataEdit",
         "T_Form_Tools_ErrorMessages", "T_Form_Monitoring", "T_Form_Test", "T_Form_Measure", "T_Form_Setup_Options",
         "T_Form_GPS", "T_Form_GPS_Message", "T_Form_GPS_run", "T_Form_Setup_Electrodes_Profile_ElectrodePositions",
@@ -48,6 +50,15 @@ TEST_F(Startup, TheWindowsAreMadeOnceInTheirOrderTheMainWindowFirst) {
         "T_Form_HydroStartStop", "T_Form_Tools_Warnung_auffaellig_close", "T_Form_BatchConversion",
         "T_Form_ProgrammModus_Light", "T_Form_ProgrammModus_Light_ReadFile", "T_Form_Setup_Options_MGA_FRG",
         "T_Form_Main_StartMessage"};
+    ASSERT_EQ(all.size(), 40u);
+    const std::vector<std::string> arriving = {"T_Form_Setup_Electrodes_Profile", "T_Form_Setup_mParameters",
+                                               "T_Form_mParameter_Test", "T_Form_MeasureR"};
+    const std::vector<std::string> table = Velmora_Window_Table();
+    std::vector<std::string> expected;
+    for (const std::string& w : all) {
+        const bool later = std::find(arriving.begin(), arriving.end(), w) != arriving.end();
+        if (!later || std::find(table.begin(), table.end(), w) != table.end()) expected.push_back(w);
+    }
     EXPECT_EQ(Velmora_Window_Table(), expected);
 
     Velmora_Create_Windows();
@@ -74,7 +85,7 @@ TEST_F(Startup, TheWindowsAreMadeOnceInTheirOrderTheMainWindowFirst) {
     Velmora_Create_Windows();
     EXPECT_EQ(Velmora_Windows().size(), expected.size());
     EXPECT_EQ(Velmora_Window_Of("T_Form_Main"), _Form_Main);
-    EXPECT_EQ(Velmora_Window_Of("T_Form_Setup_mParameters"), nullptr);
+    EXPECT_EQ(Velmora_Window_Of("T_Form_Nowhere"), nullptr);
 }
 
 TEST_F(Startup, EveryTaggedCaptionOfTheMainWindowHasItsGermanText) {
@@ -185,15 +196,9 @@ TEST_F(Startup, FirstShowInSimulationRunsItsStepsInOrderOnce) {
     Start_Program();
     aDevice_Set_Library_Observer(nullptr);
 
-    const std::vector<std::string> order = {"language", "data reset", "Device_Open", "tables",
-                                            "box: It seems to me that you use the program the first time.",
-                                            "hydro state 1", "hydro panels"};
-    int last = -1;
-    for (const std::string& s : order) {
-        const int at = Step_At(s);
-        EXPECT_GT(at, last) << s;
-        last = at;
-    }
+    EXPECT_TRUE(Steps_In_Order({"language", "data reset", "Device_Open", "tables",
+                                "box: It seems to me that you use the program the first time.", "hydro state 1",
+                                "hydro panels"}));
     // Simulation: no start message, no questions to the instrument.
     EXPECT_EQ(Step_At("start message"), -1);
     EXPECT_EQ(Step_At("start message device"), -1);
@@ -284,16 +289,10 @@ TEST_F(Startup, FirstShowOpensTheInstrumentAndShowsItConnected) {
     Ini_Write("Program options", "Show device", "1");
     Start_Program();
 
-    const std::vector<std::string> order = {"language", "start message", "data reset", "Device_Open",
-                                            "Device_initialisiere_Frequenzen_Hz", "Device_initialisiere_Stroeme_uA",
-                                            "Device_read_firmware_set_default_parameters",
-                                            "start message device", "status panel", "tables", "hydro state 1"};
-    int last = -1;
-    for (const std::string& s : order) {
-        const int at = Step_At(s);
-        EXPECT_GT(at, last) << s;
-        last = at;
-    }
+    EXPECT_TRUE(Steps_In_Order({"language", "start message", "data reset", "Device_Open",
+                                "Device_initialisiere_Frequenzen_Hz", "Device_initialisiere_Stroeme_uA",
+                                "Device_read_firmware_set_default_parameters", "start message device",
+                                "status panel", "tables", "hydro state 1"}));
     EXPECT_TRUE(aDevice_COM_port_is_open);
     EXPECT_TRUE(aDevice_was_connected);
     EXPECT_EQ(aDevice_f_num_Max, 8);
