@@ -301,7 +301,8 @@ void T_Form_Main::FormShow() {
     Call(h.pSection_Reset);
     Programm_Orvane_HardwareVersion = _Form_main_Read_INI_Hardware_version();
 
-    // The library opens its port also in simulation; no instrument is reported by the status, not here.
+    // The library opens its port also in simulation. A missing instrument is not reported here: the
+    // device status shows the COM state.
     aDevice(true, false);
     aDevice_first_open = false;
     if (!ProgrammSimulation) aDevice_check_and_show_device_status();
