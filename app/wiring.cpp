@@ -1,7 +1,9 @@
 #include "app/wiring.h"
 
+#include "app/form_main_startup.h"
 #include "app/loaddata_tx0.h"
 
+#include "core/sprache_velmora.h"
 #include "measure/adevice.h"
 #include "measure/adevice_link.h"
 #include "measure/adevice_operations.h"
@@ -76,6 +78,14 @@ void Wire_Profile_Window() {
     Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
 }
 
+// Whoever changes the language, the file or the run renews the main window's caption and menus.
+void Wire_Main_Window_Caption() {
+    Sprache_Caption_and_Menus_hook = _Form_main_Caption_and_Menus_again;
+    Measure_Hooks.Form_main_Caption_and_Menus = _Form_main_Caption_and_Menus_again;
+    SaveData_Caption_and_Menus_hook = [](const std::string& f) { _Form_main_Caption_and_Menus(f, true); };
+    LoadData_Hook.Caption_and_Menus = _Form_main_Caption_and_Menus;
+}
+
 }  // namespace
 
 void Velmora_Wiring() {
@@ -95,4 +105,5 @@ void Velmora_Wiring() {
     Wire_Measurement_Run();
     Wire_Profile_Window();
     Wire_Parameter_Window();
+    Wire_Main_Window_Caption();
 }
