@@ -132,11 +132,11 @@ void T_Form_MeasureR::Build() {
     StringGrid_R->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid_R->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid_R->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[4] = {60, 50, 45, 45};
-    // Wider than the classic design, so that the texts fit the platform's font.
-    for (int c = 0; c < 4; ++c) StringGrid_R->setColumnWidth(c, widths[c] + 18);
+    // Wider than the classic 60, 50, 45, 45, so that the headers fit the platform's font.
+    const int widths[4] = {90, 72, 62, 60};
+    for (int c = 0; c < 4; ++c) StringGrid_R->setColumnWidth(c, widths[c]);
     StringGrid_R->horizontalHeader()->setStretchLastSection(true);
-    StringGrid_R->setMinimumWidth(290);
+    StringGrid_R->setMinimumWidth(310);
     StringGrid_R->viewport()->installEventFilter(this);
 
     CWGraph_R = new TCWGraph(this, 2, 1);
@@ -449,7 +449,12 @@ void T_Form_MeasureR::Refresh_Grid() {
             if (shown[size_t(c)] == row[size_t(c)]) continue;
             shown[size_t(c)] = row[size_t(c)];
             item->setText(Q(row[size_t(c)]));
-            if (c == 2) item->setBackground(Verdict_Colour(row[2]));
+            if (c != 2) continue;
+            const QColor colour = Verdict_Colour(row[2]);
+            if (colour.isValid())
+                item->setBackground(colour);
+            else
+                item->setData(Qt::BackgroundRole, QVariant());  // the grid's own background
         }
     }
     const int current = MeasureR_Form.StringGrid_R_Row - 1;

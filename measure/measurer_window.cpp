@@ -272,10 +272,11 @@ void MeasureR_Graph_Redraw() {
     const MeasureR_Statistics_Type s = MeasureR_Statistics(Electrode_num_1st, last, limit);
     if (s.count < 1) return;
     MeasureR_Graph_Reset();
-    for (int64_t e = Electrode_num_1st; e <= last; ++e) MeasureR_Graph_Add_Electrode(e, mDataR_ary[e].R_kOhm);
+    // The range first, so that a missing value stands at the top of the range it is shown in.
     MeasureR_Graph_State& g = Form().CWGraph_R;
     g.Y_min = 0;
     g.Y_max = 1.5 * std::max(limit, s.max);
+    for (int64_t e = Electrode_num_1st; e <= last; ++e) MeasureR_Graph_Add_Electrode(e, mDataR_ary[e].R_kOhm);
     Graph_Changed();
     MeasureR_Form_Changed();
 }
