@@ -7,13 +7,20 @@
 #include "measure/setup_options_cva.h"
 #include "model/mdata.h"
 #include "model/mdata_reciprocal.h"
+#include "model/mdata_sort.h"
 #include "model/mdata_summary.h"
+#include "model/mgrid_layout.h"
 #include "model/setup_electrodes_cables.h"
 #include "survey/form_mdatashowoverview.h"
+#include "survey/form_setup_electrodes_cables.h"
+#include "survey/form_setup_electrodes_profile.h"
 #include "survey/mdatashowreadwrite.h"
 #include "survey/savedata.h"
 #include "survey/setup_electrodes_cables_checks.h"
 #include "survey/setup_electrodes_profile.h"
+#include "survey/setup_electrodes_profile_levels.h"
+#include "survey/setup_electrodes_profile_positions.h"
+#include "survey/setup_electrodes_profile_show.h"
 #include "survey/setup_options.h"
 
 namespace {
@@ -44,6 +51,16 @@ void Wire_Measurement_Run() {
     Measure_Hooks.mDataShow_Refresh_Grids = mDataShow_Refresh_Grids;
 }
 
+// The profile window as the cable window, the options window and the list building reach it.
+void Wire_Profile_Window() {
+    Electrodes_Calc_Layout_List_hook = Profile_Layout_from_Table;
+    eCable_Profile_Window_Refresh_hook = [] { Profile_Settings_to_Form(false, false); };
+    eCable_Profile_RollOn_Controls_hook = Profile_RollOn_Controls;
+    Setup_Options_Profile_Window_Modal_hook = [] { Form_Setup_Electrodes_Profile_Show_Modal(); };
+    Setup_Electrodes_Profile_Settings_to_Form_hook = [] { Profile_Settings_to_Form(false, false); };
+    Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
+}
+
 }  // namespace
 
 void Velmora_Wiring() {
@@ -61,4 +78,5 @@ void Velmora_Wiring() {
     SaveData_Device_Info_hook = Device_Info;
     mDataShow_f_num_of_Hz_hook = aDevice_f_num_of_Hz;
     Wire_Measurement_Run();
+    Wire_Profile_Window();
 }

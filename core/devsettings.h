@@ -2,8 +2,13 @@
 // They are never stored in the INI file; the developer window edits this one record.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct DevSettings_Type {
+    // Profile pseudo sections: "limit to 0.2 (like circle)" keeps each box at least 2 % of the range, and
+    // the depth step of the boxes is multiplied by the factor text (a text that is no number counts as 1).
+    bool CheckBox_pSection_zStep_factor = false;
+    std::string Edit_pSection_zStep_factor = "1";
     // Type 9 runs the full-range gradient generator (inside side only) instead of a multiple-gradient variant.
     bool RadioButton_FRG_Electrodes_multiple_gradient_array_FRG = true;
     int32_t SpinEdit_Electrodes_multiple_gradient_arrayOption = 2;  // variant 0..3

@@ -164,7 +164,10 @@ void IniFile::Write(const std::string& section_name, const std::string& key_name
         p.lines.push_back("[" + section + "]");
         p.lines.push_back(key + "=" + value);
     } else if (Find_Key(p, head, end, key, at, nullptr, &spelling)) {
-        p.lines[at] = spelling + "=" + value;
+        std::string line = spelling + "=" + value;
+        // A settings window stores all its keys at once, most of them unchanged: the file stays as it is.
+        if (p.lines[at] == line) return;
+        p.lines[at] = std::move(line);
     } else {
         size_t last = end;  // behind the section's last non-blank line
         while (last > head + 1 && Trim(p.lines[last - 1]).empty()) --last;

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "core/tools_message.h"
@@ -43,17 +45,29 @@ QSpinBox* Spin(const char* name, int lo, int hi, int value) {
     return s;
 }
 
-// Memos only grow between clears, so new lines are appended rather than the whole text rebuilt.
-void Fill(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    const size_t shown = size_t(memo->property("lines").toULongLong());
-    if (lines.size() < shown) {
+// A traffic memo shows what its lines gained since the last look, in one append; the widget keeps as many
+// lines as the memo, so the oldest drop out of both alike.
+void Fill(QPlainTextEdit* memo, const Memo_Lines_Type& lines, uint64_t& clears, uint64_t& added) {
+    if (clears != lines.Clears()) {
         memo->clear();
-        memo->setProperty("lines", 0);
-        Fill(memo, lines);
-        return;
+        clears = lines.Clears();
+        added = 0;
     }
-    for (size_t i = shown; i < lines.size(); ++i) memo->appendPlainText(QString::fromLatin1(lines[i].c_str()));
-    memo->setProperty("lines", qulonglong(lines.size()));
+    const uint64_t fresh = std::min<uint64_t>(lines.Added() - added, lines.size());
+    added = lines.Added();
+    if (fresh == 0) return;
+    QStringList text;
+    for (size_t i = lines.size() - size_t(fresh); i < lines.size(); ++i) text << QString::fromLatin1(lines[i].c_str());
+    memo->appendPlainText(text.join('\n'));
+}
+
+// The search memo is short, and its last line grows (" ok", " failed"): it is shown anew when it changed.
+void Fill(QPlainTextEdit* memo, const std::vector<std::string>& lines, std::vector<std::string>& shown) {
+    if (lines == shown) return;
+    QStringList text;
+    for (const std::string& l : lines) text << QString::fromLatin1(l.c_str());
+    memo->setPlainText(text.join('\n'));
+    shown = lines;
 }
 
 std::string Codes_of(const std::string& s) {
@@ -127,6 +141,7 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     auto* bClearSend = Button("Button_ClearSend", "clear");
     Memo_Send = Named(new QPlainTextEdit, "Memo_Send");
     Memo_Send->setReadOnly(true);
+    Memo_Send->setMaximumBlockCount(int(Memo_Lines_Type::kMax_Lines));
     gs->addWidget(Edit_Send, 0, 0);
     gs->addWidget(CheckBox_AddEndChar, 0, 1);
     gs->addWidget(bSend, 1, 0);
@@ -143,6 +158,7 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
     auto* bClearRead = Button("Button_ClearRead", "clear");
     Memo_Read = Named(new QPlainTextEdit, "Memo_Read");
     Memo_Read->setReadOnly(true);
+    Memo_Read->setMaximumBlockCount(int(Memo_Lines_Type::kMax_Lines));
     Memo_Read->setFont(QFont("Courier New"));
     gr->addWidget(Edit_Read, 0, 0, 1, 2);
     gr->addWidget(Edit_ReadSOrd, 1, 0, 1, 2);
@@ -235,7 +251,7 @@ T_Form_Sondrix_ComX::T_Form_Sondrix_ComX(QWidget* parent) : QWidget(parent, Qt::
         Refresh();
     });
     connect(bSearch, &QPushButton::clicked, this, [this] { Button_SearchClick(); });
-    ComX_View.Changed = [this] { Refresh(); };
+    ComX_View.Changed = [this] { Refresh_Later(); };
     Refresh();
 }
 
@@ -271,10 +287,24 @@ void T_Form_Sondrix_ComX::Refresh() {
     CheckBox_read->setChecked(ComX_View.CheckBox_read);
     Edit_Min->setValue(ComX_View.Edit_Min);
     Edit_Max->setValue(ComX_View.Edit_Max);
-    Fill(Memo_Send, ComX_View.Memo_Send);
-    Fill(Memo_Read, ComX_View.Memo_Read);
-    Fill(Memo_ComX, ComX_View.Memo_ComX);
+    Fill(Memo_Send, ComX_View.Memo_Send, send_shown_.clears, send_shown_.added);
+    Fill(Memo_Read, ComX_View.Memo_Read, read_shown_.clears, read_shown_.added);
+    Fill(Memo_ComX, ComX_View.Memo_ComX, comx_shown_);
     refreshing_ = false;
+}
+
+// Every byte sent and every chunk received changes the view; laying out its text on each, shown or not,
+// was most of an exchange's own time.
+void T_Form_Sondrix_ComX::Refresh_Later() {
+    if (refresh_queued_ || !isVisible()) return;
+    refresh_queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refresh_queued_ = false;
+            if (isVisible()) Refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void T_Form_Sondrix_ComX::Show_Page(int page) {

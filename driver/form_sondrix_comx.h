@@ -2,6 +2,9 @@
 // the port search. It owns no state of its own: it shows and edits the port ComX and its view state.
 #pragma once
 #include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +22,10 @@ public:
     // The port's receive handler (its OnCharReceived, and each poll of the protocol): takes every waiting
     // byte into the reply and shows what arrived.
     void ComXCharReceived();
-    void Refresh();  // fields follow the port and the view state
+    void Refresh();  // fields follow the port and the view state, at once
+    // The view state changed: a shown window refreshes once the current event-loop turn is over, however
+    // many changes came in it; a hidden one draws nothing and refreshes when it is shown.
+    void Refresh_Later();
     void Show_Page(int page);
     void Set_Page_Visible(int page, bool visible);
     QTabWidget* PageControl = nullptr;
@@ -51,6 +57,13 @@ private:
     QPushButton* Button_more = nullptr;
     bool first_show_ = true;
     bool refreshing_ = false;
+    bool refresh_queued_ = false;
+    // What the traffic memos show of their lines: the clears and the lines added seen last.
+    struct Memo_Shown {
+        uint64_t clears = 0, added = 0;
+    };
+    Memo_Shown send_shown_, read_shown_;
+    std::vector<std::string> comx_shown_;
     int device_shown_for_ = 0;  // the device label is looked up once per port number, not per byte
 };
 

@@ -108,6 +108,13 @@ void ComX_Send_Byte(unsigned char b, bool reportNotReady) {
     ComX_View_Changed();
 }
 
+void ComX_Drop_Waiting() {
+    ComX_Line_Type& line = ComX_Line();
+    char c;
+    while (line.Read(c)) {
+    }
+}
+
 void ComX_Poll_Received() {
     TComm& port = ComX();
     if (port.OnCharReceived) port.OnCharReceived(&port, port.InQueueCount());

@@ -46,6 +46,8 @@ TBaudRate ComX_Baud_Code(int index);
 std::string ComX_Baud_Text(int code);
 
 void ComX_Send_Byte(unsigned char b, bool reportNotReady);
+// Reads and drops the bytes waiting on the port.
+void ComX_Drop_Waiting();
 // Runs the port's receive handler directly, as if characters had arrived.
 void ComX_Poll_Received();
 // One received byte into the raw text and the reply; a carriage return in text format completes the line.

@@ -70,11 +70,16 @@ bool g_sender_off_pending = false;
 
 void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-char Echo_of_Reply() {
-    if (ComX_Reply.empty()) return ' ';
-    char r = ComX_Reply[0];
-    if (r == ' ' && ComX_Reply.size() >= 2) r = ComX_Reply[1];
-    return r;
+// The echo of `sent` in what has arrived so far; false while there is none. The byte sent itself is its
+// echo whatever its value: an address byte may be a blank or a line end. Otherwise a blank alone is taken
+// for nothing yet, and a blank before the echo is skipped.
+bool Echo_of_Reply(char sent, char& echo) {
+    echo = ' ';
+    if (ComX_Reply.empty()) return false;
+    echo = ComX_Reply[0];
+    if (echo == sent) return true;
+    if (echo == ' ' && ComX_Reply.size() >= 2) echo = ComX_Reply[1];
+    return echo != ' ';
 }
 
 float Single_of(const std::string& bytes, size_t pos, bool bigEndian) {
@@ -167,25 +172,23 @@ bool CVA_Timeout(int mode, int timerClass) {
 char CVA_Send_Command(char code, bool waitEcho, int timerClass) {
     CVA_Last_Command = code;
     const int cls = timerClass == 1 ? 1 : 0;
+    // An answer that came after its wait ran out would pass for this command's.
+    ComX_Drop_Waiting();
     ComX_Send_Byte((unsigned char)code, false);
     Delay_ms(false, Zelkor_Byte_Pause_ms());
     if (!waitEcho) return ' ';
     CVA_Timeout(0, cls);
     char reply = ' ';
-    bool timedOut = false;
+    bool echoed = false;
     for (;;) {
         ComX_Poll_Received();
         Pump();
-        reply = Echo_of_Reply();
-        if (reply != ' ') break;
-        if (CVA_Timeout(1, cls)) {
-            timedOut = true;
-            break;
-        }
+        echoed = Echo_of_Reply(code, reply);
+        if (echoed || CVA_Timeout(1, cls)) break;
     }
-    CVA_Timeout_Current = timedOut;
+    CVA_Timeout_Current = !echoed;
     CVA_Timeout(-1, cls);
-    ComX_View.Memo_Read.push_back(reply == ' ' ? std::string("?") : std::string(1, reply));
+    ComX_View.Memo_Read.push_back(echoed ? std::string(1, reply) : std::string("?"));
     ComX_View_Changed();
     return reply;
 }

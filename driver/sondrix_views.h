@@ -2,21 +2,55 @@
 // that in the window toolkit read or set a control read or set these fields.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace sondrix {
 
+// A traffic memo of the serial-port window: its newest lines only. The send memo takes a line for every
+// byte sent, fifteen or so a measured point, so over a long survey an unbounded one would reach hundreds
+// of thousands of lines; 1000 lines hold the last few dozen exchanges, which is what anyone looks at. The
+// window keeps the same lines.
+class Memo_Lines_Type {
+public:
+    static constexpr size_t kMax_Lines = 1000;
+    void push_back(std::string line) {
+        if (lines_.size() == kMax_Lines) lines_.pop_front();
+        lines_.push_back(std::move(line));
+        ++added_;
+    }
+    void clear() {
+        lines_.clear();
+        added_ = 0;
+        ++clears_;
+    }
+    size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    const std::string& operator[](size_t i) const { return lines_[i]; }  // 0: the oldest kept
+    const std::string& back() const { return lines_.back(); }
+    std::deque<std::string>::const_iterator begin() const { return lines_.begin(); }
+    std::deque<std::string>::const_iterator end() const { return lines_.end(); }
+    // Lines added since the last clear, and the clears so far: what a view has not shown yet.
+    uint64_t Added() const { return added_; }
+    uint64_t Clears() const { return clears_; }
+
+private:
+    std::deque<std::string> lines_;
+    uint64_t added_ = 0, clears_ = 0;
+};
+
 // Serial-port window: receive display, memos, search range, buffer fields.
 struct ComX_View_Type {
     std::string Edit_Read, Edit_ReadSOrd, Edit_ReadOrd, Edit_Send;
     bool CheckBox_read = false;
     bool CheckBox_AddEndChar = false;
-    std::vector<std::string> Memo_Send, Memo_Read, Memo_ComX;
+    Memo_Lines_Type Memo_Send, Memo_Read;
+    std::vector<std::string> Memo_ComX;
     int Edit_Min = 1, Edit_Max = 128;
     int Edit_InBufSize = 2048, Edit_OutBufSize = 2048;
-    std::function<void()> Changed;  // the window, when it exists, refreshes itself
+    std::function<void()> Changed;  // the window, when it exists and is shown, refreshes itself
 };
 extern ComX_View_Type ComX_View;
 void ComX_View_Changed();

@@ -11,6 +11,7 @@
 #include "measure/measure_hooks.h"
 #include "measure/measure_views.h"
 #include "measure/measureu_simulation.h"
+#include "measure/setup_mparameters_controls.h"
 #include "model/adevice_tables.h"
 #include "model/mdata.h"
 #include "model/mparameter.h"
@@ -94,9 +95,10 @@ void aDevice_set_Frequency_Hz(int32_t index, float& f_Hz) {
     }
     mData.f_Hz = f_Hz;
     mParameter.f_num = index;
-    Parameter_Measure.RadioGroup_f_Hz_ItemIndex = index - 1;
+    Setup_mParameters_Form.RadioGroup_f_Hz.ItemIndex = index - 1;
     View().ComboBox_f_ItemIndex = index - 1;
     Measure_Views_Changed();
+    Setup_mParameters_Form_Changed();
 }
 
 void aDevice_set_current_mA(int32_t index, float& I_mA, bool& ok, bool& open, bool& intBatteryLow,
@@ -124,8 +126,9 @@ void aDevice_set_current_mA(int32_t index, float& I_mA, bool& ok, bool& open, bo
         }
         View().Edit_Sender2_I_mA = open ? std::string("     open") : Real_to_String(I_mA, 9, 3);
     }
-    Parameter_Measure.RadioGroup_I_now_ItemIndex = index - 1;
+    Setup_mParameters_Form.RadioGroup_I_now.ItemIndex = index - 1;
     Measure_Views_Changed();
+    Setup_mParameters_Form_Changed();
 }
 
 void aDevice_current_mA_was_set_timeout_write_error(int32_t num, bool open, bool intBatteryLow, float I_mA,
@@ -403,6 +406,7 @@ void aDevice_Zelkor_Booster(bool on, bool booster) {
     else
         DEVICE_CALL(Device_Zelkor_Booster, on, booster);
     mParameter.useBooster = booster;
-    Parameter_Measure.CheckBox_useBooster = booster;
+    Setup_mParameters_Form.CheckBox_useBooster.Checked = booster;
     Measure_Views_Changed();
+    Setup_mParameters_Form_Changed();
 }

@@ -16,6 +16,7 @@
 #include "measure/measure_views.h"
 #include "measure/measureu.h"
 #include "measure/measureu_simulation.h"
+#include "measure/mparameter_test.h"
 #include "model/adevice_tables.h"
 #include "model/generators_common.h"
 #include "model/mdata_coincident.h"
@@ -147,7 +148,7 @@ void Show_Progress(int32_t num, int32_t stop, int32_t measured) {
 
 void Show_Point(int32_t num, int32_t k) {
     const Measure_Hooks_Type& h = Measure_Hooks;
-    if (h.mParameter_Test_Show_Results) h.mParameter_Test_Show_Results();
+    mParameter_Test_Show_Results();
     if (h.mDataShowDetails_Show_Point) h.mDataShowDetails_Show_Point(num, k);
     if (h.mDataShow_Refresh_Grids) h.mDataShow_Refresh_Grids(false, num);
     if (h.pSection_Draw_mData_i) h.pSection_Draw_mData_i(num);

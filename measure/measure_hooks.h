@@ -56,7 +56,6 @@ struct Measure_Hooks_Type {
     void (*SaveData_tx0_Backup)() = nullptr;
 
     // Views of one measured point.
-    void (*mParameter_Test_Show_Results)() = nullptr;
     void (*mDataShowDetails_Show_Point)(int32_t num, int32_t f_index) = nullptr;
     void (*mDataShow_Refresh_Grids)(bool all, int32_t i) = nullptr;
     // pSection_Draw_mData_i(i, CheckBox_Ohmm_log, highlight on).

@@ -2,7 +2,6 @@
 
 Form_Main_Measure_View Form_Main_Measure;
 Light_Measure_View Light_Measure;
-Parameter_Measure_View Parameter_Measure;
 Test_Measure_View Test_Measure;
 
 void (*Test_Memo_test_Add_hook)(const std::string& text) = nullptr;
@@ -24,6 +23,5 @@ void Measure_Views_Changed() {
 void Measure_Views_Reset() {
     Form_Main_Measure = Form_Main_Measure_View{};
     Light_Measure = Light_Measure_View{};
-    Parameter_Measure = Parameter_Measure_View{};
     Test_Measure = Test_Measure_View{};
 }

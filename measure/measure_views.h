@@ -1,7 +1,7 @@
 // What the driver wrapper and the measurement run show, as plain state: the main window's instrument,
-// receiver and run displays, the light window's run controls and robust-COM settings, the parameter
-// window's step selections and the developer window's run statistics. The windows (built with their
-// own Parts) show this state; tests read it without any window. After every change the run calls
+// receiver and run displays, the light window's run controls and robust-COM settings and the developer
+// window's run statistics. The windows (built with their own units) show this state; tests read it
+// without any window. After every change the run calls
 // Measure_Views_Changed, so a window may repaint.
 #pragma once
 #include <array>
@@ -107,14 +107,6 @@ struct Light_Measure_View {
     bool CheckBox_NORDAL_OpenVPN_Strom_2x = false;
 };
 extern Light_Measure_View Light_Measure;
-
-// The parameter window's selections that follow the instrument (item = step - 1).
-struct Parameter_Measure_View {
-    int32_t RadioGroup_f_Hz_ItemIndex = -1;
-    int32_t RadioGroup_I_now_ItemIndex = -1;  // the current group "now"
-    bool CheckBox_useBooster = true;          // "Switch on &RPSU"
-};
-extern Parameter_Measure_View Parameter_Measure;
 
 // The developer window's run statistics and its power-low memo.
 struct Test_Measure_View {

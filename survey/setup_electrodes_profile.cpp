@@ -238,6 +238,34 @@ void Section_Remote_Electrodes(int mode) {
     }
 }
 
+// The electrode range every table of the survey is indexed with (positions, locks, the grid's first node)
+// must lie in the position table; a number outside would index past it.
+bool Electrode_Range_in_Table() {
+    struct Key {
+        const char* key;
+        int32_t def;
+        const char* en;
+        const char* de;
+    };
+    for (const Key& k : {Key{"Electrode 1st num", 1, "the first electrode number ", "die Nummer der ersten Elektrode "},
+                         Key{"Electrode last num", 60, "the last electrode number ", "die Nummer der letzten Elektrode "}}) {
+        int32_t n = k.def;
+        FileIO_Readwrite_Integer(1, k.key, n, 3, k.def);
+        if (Electrode_Position_Table::Contains(n)) continue;
+        int line = 0;
+        std::string value;
+        FileIO_find_Key_Line(line, k.key, value);
+        const std::string range = std::to_string(Electrode_Position_Table::low) + " .. " +
+                                  std::to_string(Electrode_Position_Table::high);
+        Message_Problem_EN_DE("Line " + std::to_string(line) + " of the data file: " + k.en + std::to_string(n) +
+                                  " lies outside " + range + ".\rThe file was not read; the survey in the program is unchanged.",
+                              "Zeile " + std::to_string(line) + " der Datei: " + k.de + std::to_string(n) +
+                                  " liegt nicht in " + range + ".\rDie Datei wurde nicht gelesen; die Messung im Programm ist unverändert.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Profile_MeasurementType_Description(int32_t type) {
@@ -277,8 +305,9 @@ std::vector<std::string> Profile_Mapping_MeasurementType_Description(int32_t typ
     }
 }
 
-void Setup_Electrodes_Profile_Readwrite_To_File(int mode) {
-    if (mode != 0 && mode != 1) return;
+bool Setup_Electrodes_Profile_Readwrite_To_File(int mode) {
+    if (mode != 0 && mode != 1) return true;
+    if (mode == 1 && !Electrode_Range_in_Table()) return false;
     Section_Profile_and_Data_File(mode);
     Section_Profiling(mode);
     Section_Mapping(mode);
@@ -288,6 +317,7 @@ void Setup_Electrodes_Profile_Readwrite_To_File(int mode) {
         GPS_Readwrite_To_File(1);
         if (Setup_Electrodes_Profile_Settings_to_Form_hook) Setup_Electrodes_Profile_Settings_to_Form_hook();
     }
+    return true;
 }
 
 void Setup_Electrodes_Profile_Readwrite_INI() {

@@ -13,7 +13,9 @@
 // block "Moving array settings" that follows them to its own entry of the data-file writer's table;
 // reading reads it too (GPS_Readwrite_To_File). Reading places the mapping grid's electrodes (mapping
 // mode), takes the positions with their locks and borehole numbers, and refills the profile window.
-void Setup_Electrodes_Profile_Readwrite_To_File(int mode);
+// A file whose first or last electrode lies outside the position table (-1000..1000) is refused before
+// anything is read: a message names the line, nothing changes, and the result is false. True otherwise.
+bool Setup_Electrodes_Profile_Readwrite_To_File(int mode);
 // The "Data folder" key of the last data file read. A folder named inside a file never becomes the data
 // folder (ProgrammPfadDaten), so no later automatic write lands where a file, not the user, chose.
 extern std::string Profile_Data_Folder_of_File;

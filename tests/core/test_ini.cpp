@@ -254,6 +254,21 @@ TEST_F(IniTest, AFailedWriteRaisesAndKeepsTheFile) {
     EXPECT_TRUE(fs::is_directory(temp));
 }
 
+TEST_F(IniTest, StoringAnUnchangedKeyLeavesTheFileAlone) {
+    Put_File(ProgrammPfadIniName, "[S]\r\nn=2\r\nm=1\r\n");
+    // With the temporary file's place blocked a rewrite would raise, so no raise means no rewrite.
+    const std::string temp = platform::Temp_File_Path(ProgrammPfadIniName);
+    ASSERT_TRUE(fs::create_directory(temp));
+    int32_t n = 2;
+    Ini_read = 0;
+    EXPECT_NO_THROW(Ini_Readwrite_Integer("s", "N", n, 0));
+    n = 3;
+    EXPECT_THROW(Ini_Readwrite_Integer("S", "n", n, 0), Ini_Error);
+    fs::remove(temp);
+    Ini_Readwrite_Integer("S", "n", n, 0);
+    EXPECT_EQ(File_Bytes(ProgrammPfadIniName), "[S]\r\nn=3\r\nm=1\r\n");
+}
+
 TEST_F(IniTest, AFileThatCannotBeReadReadsAsDefaultsAndIsNotOverwritten) {
     ASSERT_TRUE(fs::create_directory(ProgrammPfadIniName));  // a folder stands where the file should be
     Ini_read = 1;

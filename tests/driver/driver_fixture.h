@@ -76,11 +76,18 @@ private:
     void (*close_port_)();
 };
 
-// Lines of a memo of the library's serial-port window.
+// Lines of a memo of the library's serial-port window. A hidden window draws nothing: it is shown for the
+// look (and hidden again), as a user would open it.
 inline QStringList Library_Memo(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "T_Form_Sondrix_ComX")
-            if (auto* m = w->findChild<QPlainTextEdit*>(name)) return m->toPlainText().split('\n');
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "T_Form_Sondrix_ComX") continue;
+        const bool hidden = !w->isVisible();
+        if (hidden) w->show();
+        QStringList lines;
+        if (auto* m = w->findChild<QPlainTextEdit*>(name)) lines = m->toPlainText().split('\n');
+        if (hidden) w->hide();
+        return lines;
+    }
     return {};
 }
 

@@ -419,6 +419,41 @@ TEST(SondrixExports, OneAndTwoByteAddressesAndBooster) {
     EXPECT_TRUE(inst.emu->State().booster);
 }
 
+// The firmware's handshaking has every address confirmed by its echo. Address bytes that are a blank (32)
+// or a line end (10, 13), and 0 and 255, are confirmed like any other: a survey on these electrodes runs
+// without a time-out and measures the model.
+TEST(SondrixExports, EveryAddressByteIsConfirmedWithHandshaking) {
+    Emulated_Instrument inst(Close_Port);
+    inst.Start(5);  // firmware 4.103: handshaking
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(Firmware(), "4.103");
+    Device_Timeout_Count(true);
+    inst.emu->Clear_Record();
+    for (int32_t address : {32, 10, 13, 0, 255}) Device_set_electrode(address, 'M', true);
+    EXPECT_EQ(inst.emu->Sent(), std::string("\x20\x0A\x0D\x00\xFF", 5));  // each address echoed
+    const auto roles = inst.emu->State().roles;
+    EXPECT_EQ(roles.M, (std::vector<uint32_t>{32, 10, 13, 0, 255}));
+    EXPECT_EQ(Device_Timeout_Count(false), 0);
+
+    float I = 0;
+    bool ok, op, il, el;
+    Device_set_current_mA(4, &I, &ok, &op, &il, &el);
+    ASSERT_TRUE(ok);
+    struct Wenner {
+        int32_t A, M, N, B;
+    } points[] = {{29, 30, 31, 32}, {10, 11, 12, 13}, {32, 33, 34, 35}};
+    for (const Wenner& p : points) {
+        SCOPED_TRACE(p.A);
+        Device_resetABMN_setBooster_setAB_setMN(true, false, true, p.A, p.B, p.M, p.N);
+        float U = 0, U90 = 0;
+        bool ovl = true, opn = true, to = true;
+        EXPECT_TRUE(Device_Measure1_UmV_U90mV_OK(&U, &U90, &ovl, &opn, &to));
+        EXPECT_NEAR(U / I * 2 * M_PI * 5.0, 100.0, 0.1);
+        EXPECT_FALSE(to);
+    }
+    EXPECT_EQ(Device_Timeout_Count(false), 0);
+}
+
 // Single-channel use ("reset ABMN OK", the default) keeps 1-byte addresses even when the key asks for two
 // bytes; no address is ever sent cut to its low byte.
 TEST(SondrixExports, OneByteChainNeverGetsACutAddress) {

@@ -3,6 +3,7 @@
 // driver and the emulator share passes the live tests, but not these.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ struct Exchange {
     std::string sent, echo, line;
 };
 
-// Stands in for the serial port and plays a transcript.
+// Stands in for the serial port and plays a transcript. What the instrument gives comes in bursts: the
+// echo, then the reply line at the driver's next look, as a port hands over what arrived meanwhile.
 class Scripted_Line : public ComX_Line_Type {
 public:
     explicit Scripted_Line(std::vector<Exchange> script) : script_(std::move(script)) { ComX_Line_Install(this); }
@@ -53,20 +55,25 @@ public:
         sent_ += byte;
         while (next_ < script_.size() && sent_.size() >= answered_at_ + script_[next_].sent.size()) {
             answered_at_ += script_[next_].sent.size();
-            ready_ += script_[next_].echo;
-            later_ += script_[next_].line;
+            Arrive(script_[next_].echo);
+            Arrive(script_[next_].line);
             ++next_;
         }
     }
+    // A look at the port takes one burst; between two bursts it finds nothing once.
     bool Read(char& byte) override {
-        if (!ready_.empty()) {
-            byte = ready_.front();
-            ready_.erase(0, 1);
-            return true;
+        if (bursts_.empty()) return false;
+        if (bursts_.front().empty()) {
+            bursts_.pop_front();
+            return false;
         }
-        ready_ = std::move(later_);
-        later_.clear();
-        return false;
+        byte = bursts_.front().front();
+        bursts_.front().erase(0, 1);
+        return true;
+    }
+    // Bytes the instrument sends of its own accord now, such as an answer that comes too late.
+    void Arrive(const std::string& bytes) {
+        if (!bytes.empty()) bursts_.push_back(bytes);
     }
 
     const std::string& Sent() const { return sent_; }
@@ -75,12 +82,17 @@ public:
         for (const Exchange& x : script_) all += x.sent;
         return all;
     }
-    bool All_Answers_Taken() const { return next_ == script_.size() && ready_.empty() && later_.empty(); }
+    bool All_Answers_Taken() const {
+        for (const std::string& b : bursts_)
+            if (!b.empty()) return false;
+        return next_ == script_.size();
+    }
 
 private:
     std::vector<Exchange> script_;
     size_t next_ = 0, answered_at_ = 0;
-    std::string sent_, ready_, later_;
+    std::string sent_;
+    std::deque<std::string> bursts_;
 };
 
 class SondrixTranscripts : public ::testing::Test {
@@ -225,6 +237,75 @@ TEST_F(SondrixTranscripts, ElectrodeAddressesOfOneAndTwoBytes) {
         CVA_Send_Address_2Byte(0xFF00, false);
         EXPECT_EQ(CVA_Send_Address_2Byte(0x0102, true), '\x02');
     });
+}
+
+// With handshaking the instrument echoes the address byte itself: a blank (32), the line ends (10, 13), 0
+// and 255 are echoes like any other byte, in either reply format.
+TEST_F(SondrixTranscripts, AddressEchoesOfEveryByteValue) {
+    struct Case {
+        bool twoByte;
+        int32_t address;
+        std::string sent, echo;
+    } cases[] = {
+        // "C" 43, then the address; of two bytes only the low one is echoed.
+        {false, 32, B("43 20"), B("20")},        {false, 10, B("43 0A"), B("0A")},
+        {false, 13, B("43 0D"), B("0D")},        {false, 0, B("43 00"), B("00")},
+        {false, 255, B("43 FF"), B("FF")},       {false, 7, B("43 07"), B("20 07")},  // a blank before it
+        {true, 0x0120, B("43 01 20"), B("20")},  {true, 0x200D, B("43 20 0D"), B("0D")},
+    };
+    Zelkor_Handshake = true;
+    for (bool ascii : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.address) + (c.twoByte ? " two bytes" : " one byte") +
+                         (ascii ? " text" : " binary"));
+            CVA_Data_Format_Ascii = ascii;
+            Zelkor_TwoByte = c.twoByte;
+            Zelkor_Max_Address = c.twoByte ? 65535 : 255;
+            Play({{c.sent, c.echo, ""}}, [&] { EXPECT_TRUE(Zelkor_Send_Electrode_Command('C', c.address)); });
+            EXPECT_FALSE(CVA_Timeout_Current);
+        }
+    }
+    Zelkor_Handshake = false;
+}
+
+// A slow instrument's answer that comes after its wait ran out is still on the port when the next command
+// goes out: it must not pass for that command's echo or reply.
+TEST_F(SondrixTranscripts, ALateAnswerIsNotTakenForTheNextCommands) {
+    struct Case {
+        bool ascii;
+        std::string late;
+        char code;
+        std::string echo, line;
+        double value;
+    } cases[] = {
+        {true, "M+12.50 -0.31\r", 'M', "M", "+1.25 0.50\r", 1.25},
+        {true, "M", 'M', "M", "+1.25 0.50\r", 1.25},  // the echo alone
+        {true, "M+12.50 -0.31\r", 'O', "O", "12.60\r", 12.6},
+        {false, "M" + B("00 00 48 41 00 00 80 BF"), 'M', "M", B("00 00 A0 3F 00 00 00 3F"), 1.25},
+        {false, "M" + B("00 00 48 41 00 00 80 BF"), 'O', "O", B("41 49 99 9A"), 12.6},
+    };
+    CVA_Hardware_Version = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.code) + " after " + ComX_Printable(c.late) + (c.ascii ? " text" : " binary"));
+        CVA_Data_Format_Ascii = c.ascii;
+        Scripted_Line line({{"M", "", ""}, {std::string(1, c.code), c.echo, c.line}});
+        double U = 0, U90 = 0;
+        CVA_Measure_U_U90_Raw(U, U90);
+        EXPECT_TRUE(CVA_Timeout_Current);
+        EXPECT_EQ(U, MissingValue);
+        line.Arrive(c.late);
+        const int timeouts = CVA_Timeout_Count;
+        double value = 0;
+        if (c.code == 'M') {
+            CVA_Measure_U_U90_Raw(value, U90);
+        } else {
+            value = CVA_Measure_One(c.code);
+        }
+        EXPECT_NEAR(value, c.value, 1e-4);
+        EXPECT_EQ(CVA_Timeout_Count, timeouts);
+        EXPECT_EQ(line.Sent(), line.Expected_Sent());
+        EXPECT_TRUE(line.All_Answers_Taken());
+    }
 }
 
 }  // namespace

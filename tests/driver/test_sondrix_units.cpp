@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +24,7 @@
 #include "driver/sondrix_comx.h"
 #include "driver/sondrix_corvenal.h"
 #include "driver/sondrix_settings.h"
+#include "driver/sondrix_views.h"
 #include "driver/sondrix_zelkor.h"
 #include "platform/clock.h"
 #include "tests/driver/driver_fixture.h"
@@ -350,6 +356,123 @@ TEST(SondrixUnits, WindowPagesAndTheirSizes) {
     EXPECT_EQ(w.PageControl->currentIndex(), 2);
     EXPECT_TRUE(w.PageControl->isTabVisible(0));
     EXPECT_FALSE(w.PageControl->isTabVisible(1));
+    w.hide();
+}
+
+namespace {
+
+// A port with an instrument's answer waiting on it.
+class Waiting_Line : public ComX_Line_Type {
+public:
+    explicit Waiting_Line(std::string bytes) : bytes_(std::move(bytes)) { ComX_Line_Install(this); }
+    ~Waiting_Line() override { ComX_Line_Install(nullptr); }
+    Waiting_Line(const Waiting_Line&) = delete;
+    Waiting_Line& operator=(const Waiting_Line&) = delete;
+    bool Connected() override { return true; }
+    void Write(char) override {}
+    bool Read(char& byte) override {
+        if (bytes_.empty()) return false;
+        byte = bytes_.front();
+        bytes_.erase(0, 1);
+        return true;
+    }
+
+private:
+    std::string bytes_;
+};
+
+// The lines as the memo holds them (its plain text would turn a byte 160, a no-break space, into a blank).
+QStringList Shown(const char* memo) {
+    const QTextDocument* doc = _Form_Sondrix_ComX->findChild<QPlainTextEdit*>(memo)->document();
+    if (doc->isEmpty()) return {};
+    QStringList lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines << b.text();
+    return lines;
+}
+
+QStringList Held(const Memo_Lines_Type& memo) {
+    QStringList lines;
+    for (const std::string& l : memo) lines << QString::fromLatin1(l.c_str());
+    return lines;
+}
+
+}  // namespace
+
+// The traffic changes the window's state on every byte; the window draws it only while shown, once the
+// event-loop turn is over, and a window shown later shows the same lines.
+TEST(SondrixUnits, WindowDrawsTheTrafficOnlyWhileShown) {
+    Form_Sondrix_ComX_Create();
+    T_Form_Sondrix_ComX& w = *_Form_Sondrix_ComX;
+    auto* edit = w.findChild<QLineEdit*>("Edit_Read");
+    w.show();
+    w.hide();
+    ComX_View.Memo_Send.clear();
+    ComX_View.Memo_Read.clear();
+    {
+        Waiting_Line line("O12.60\r");
+        ComX_Send_Byte('O', false);
+        ComX_Poll_Received();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Held(ComX_View.Memo_Send), QStringList{"O 79"});
+    ASSERT_EQ(Held(ComX_View.Memo_Read), QStringList{"O12.60"});
+    EXPECT_TRUE(Shown("Memo_Send").isEmpty());
+    EXPECT_TRUE(Shown("Memo_Read").isEmpty());
+    EXPECT_TRUE(edit->text().isEmpty());
+
+    w.show();
+    EXPECT_EQ(Shown("Memo_Send"), Held(ComX_View.Memo_Send));
+    EXPECT_EQ(Shown("Memo_Read"), Held(ComX_View.Memo_Read));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(ComX_View.Edit_Read.c_str()));
+
+    for (char c : std::string("MNO")) ComX_Send_Byte(c, false);
+    EXPECT_EQ(Shown("Memo_Send").size(), 1);  // not before this turn is over
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown("Memo_Send"), (QStringList{"O 79", "M 77", "N 78", "O 79"}));
+    EXPECT_TRUE(edit->text().isEmpty());  // the send emptied the receive fields
+    w.hide();
+}
+
+// The memos hold their newest lines only, and the window the same ones, whether it was shown all along,
+// shown in between, or hidden while they ran over.
+TEST(SondrixUnits, TrafficMemosKeepTheirNewestLines) {
+    constexpr int kMax = int(Memo_Lines_Type::kMax_Lines);
+    Form_Sondrix_ComX_Create();
+    T_Form_Sondrix_ComX& w = *_Form_Sondrix_ComX;
+    w.show();
+    ComX_View.Memo_Send.clear();
+    int sent = 0;  // the n-th byte sent is n % 256
+    auto Send_Line = [](int n) {
+        const int b = n % 256;
+        return (b < 32 || b == 255) ? "? " + std::to_string(b) : std::string(1, char(b)) + " " + std::to_string(b);
+    };
+    auto send = [&](int n) {
+        for (int i = 0; i < n; ++i, ++sent) ComX_Send_Byte((unsigned char)(sent % 256), false);
+    };
+    for (int turn = 0; turn < 12; ++turn) {
+        send(kMax / 10 + 7);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(int(ComX_View.Memo_Send.size()), kMax);
+    EXPECT_EQ(int(ComX_View.Memo_Send.Added()), sent);
+    EXPECT_EQ(ComX_View.Memo_Send[0], Send_Line(sent - kMax));
+    EXPECT_EQ(ComX_View.Memo_Send.back(), Send_Line(sent - 1));
+    EXPECT_EQ(Shown("Memo_Send"), Held(ComX_View.Memo_Send));
+
+    w.hide();
+    send(3 * kMax + 11);
+    w.show();
+    EXPECT_EQ(int(ComX_View.Memo_Send.size()), kMax);
+    EXPECT_EQ(Shown("Memo_Send"), Held(ComX_View.Memo_Send));
+
+    QTest::mouseClick(w.findChild<QPushButton*>("Button_ClearSend"), Qt::LeftButton);
+    EXPECT_TRUE(ComX_View.Memo_Send.empty());
+    EXPECT_TRUE(Shown("Memo_Send").isEmpty());
+    send(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ComX_View.Memo_Send.size(), 3u);
+    EXPECT_EQ(ComX_View.Memo_Send[0], Send_Line(sent - 3));
+    EXPECT_EQ(Shown("Memo_Send"), Held(ComX_View.Memo_Send));
     w.hide();
 }
 

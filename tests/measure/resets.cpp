@@ -7,6 +7,7 @@
 #include "measure/measure_start_stop.h"
 #include "measure/measure_views.h"
 #include "measure/measureu_simulation.h"
+#include "measure/setup_mparameters.h"
 #include "measure/setup_options_cva.h"
 #include "model/adevice_tables.h"
 #include "model/gps_movingarray.h"
@@ -24,6 +25,8 @@ static void Reset_Measure() {
     Measure_Views_Reset();
     Measure_Hooks_Reset();
     Options_CVA_Reset();
+    Setup_mParameters_Reset_State();
+    mParameter_Light_Defaults_hook = nullptr;
     MeasureU_Simulation = MeasureU_Simulation_State{};
     Measure_Start_Stop = Measure_Start_Stop_State{};
     mParameter = mParameter_Type{};

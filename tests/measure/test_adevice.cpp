@@ -3,6 +3,7 @@
 
 #include "core/tools_errormessages.h"
 #include "measure/measureu_simulation.h"
+#include "measure/setup_mparameters_controls.h"
 #include "measure/setup_options_cva.h"
 #include "tests/measure/measure_fixture.h"
 #include "tests/support/scripted_boxes.h"
@@ -71,7 +72,7 @@ TEST_F(Simulated, CurrentAndFrequencyStepsComeFromTheTables) {
     EXPECT_EQ(mParameter.i_num, 6);
     EXPECT_EQ(Form_Main_Measure.Edit_mA, "15.0000");
     EXPECT_EQ(Form_Main_Measure.Edit_Sender2_I_mA, "   15.000");
-    EXPECT_EQ(Parameter_Measure.RadioGroup_I_now_ItemIndex, 5);
+    EXPECT_EQ(Setup_mParameters_Form.RadioGroup_I_now.ItemIndex, 5);
     EXPECT_EQ(Light_Measure.ComboBox_Sender_I_ItemIndex, 5);
     MeasureU_Simulation.CheckBox_open = true;
     aDevice_set_current_mA(6, I, ok, open, low, extLow);
@@ -86,7 +87,7 @@ TEST_F(Simulated, CurrentAndFrequencyStepsComeFromTheTables) {
     EXPECT_FLOAT_EQ(mData.f_Hz, 4.16f);
     EXPECT_EQ(mParameter.f_num, 5);
     EXPECT_EQ(Form_Main_Measure.ComboBox_f_ItemIndex, 4);
-    EXPECT_EQ(Parameter_Measure.RadioGroup_f_Hz_ItemIndex, 4);
+    EXPECT_EQ(Setup_mParameters_Form.RadioGroup_f_Hz.ItemIndex, 4);
 }
 
 TEST_F(Simulated, TransmitterOnAndOffAndTheCircuitResistance) {
@@ -151,7 +152,7 @@ TEST_F(Simulated, ElectrodesShowNumbersAndAddresses) {
 
     aDevice_Zelkor_Booster(true, false);
     EXPECT_FALSE(mParameter.useBooster);
-    EXPECT_FALSE(Parameter_Measure.CheckBox_useBooster);
+    EXPECT_FALSE(Setup_mParameters_Form.CheckBox_useBooster.Checked);
 }
 
 TEST_F(Simulated, DelayFollowsTheFrequencyAndTheEdit) {
