@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -107,7 +108,7 @@ T_Form_MeasureR::T_Form_MeasureR(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     Build();
     Connect();
     MeasureR_Form_Changed_hook = [] {
-        if (_Form_MeasureR) _Form_MeasureR->Refresh();
+        if (_Form_MeasureR) _Form_MeasureR->Refresh_Soon();
     };
     MeasureR_Form_Close_hook = [] {
         if (_Form_MeasureR) _Form_MeasureR->close();
@@ -385,6 +386,15 @@ void T_Form_MeasureR::showEvent(QShowEvent* e) {
 void T_Form_MeasureR::closeEvent(QCloseEvent* e) {
     MeasureR_FormClose();
     QWidget::closeEvent(e);
+}
+
+void T_Form_MeasureR::Refresh_Soon() {
+    if (refresh_due_) return;
+    refresh_due_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refresh_due_ = false;
+        Refresh();
+    });
 }
 
 void T_Form_MeasureR::Refresh() {

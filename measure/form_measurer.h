@@ -27,8 +27,10 @@ public:
     explicit T_Form_MeasureR(QWidget* parent = nullptr);
     ~T_Form_MeasureR() override;
 
-    // The controls anew from the state.
+    // The controls anew from the state; Refresh_Soon at the next event-loop pass, so that the many
+    // changes of one command (a whole grid, say) are shown once.
     void Refresh();
+    void Refresh_Soon();
     // "&Start ..." starts a run; during a run it asks the run to stop. Monitoring and the GPS run show
     // the window and then call this.
     void Button_GoClick(QObject* Sender = nullptr);
@@ -82,6 +84,7 @@ private:
     std::vector<std::array<std::string, 4>> shown_cells_;  // what the grid shows, to set only changes
     uint64_t shown_graph_ = ~uint64_t(0);                  // the graph revision drawn
     bool refreshing_ = false;
+    bool refresh_due_ = false;
 };
 
 extern T_Form_MeasureR* _Form_MeasureR;

@@ -11,17 +11,24 @@ static_assert(mDataR_Table::high >= Electrode_Position_Table::high + 2 &&
                   mDataR_Table::low <= Electrode_Position_Table::low,
               "the contact-resistance table holds every electrode and both remote records after the last");
 
-MeasureR_Type MeasureR;
-float R_ref_Ohm = MissingValue_single;
-std::array<float, 4> Cal_I_mA{}, Cal_U_V{};
-int32_t MeasureR_I_step = 6;
-int32_t MeasureR_I_step_rest = 1;
-float I_applied_min_mA = 0, I_applied_max_mA = 0, U_Tx_min_V = 0, U_Tx_max_V = 0;
-MeasureR_Hooks_Type MeasureR_Hooks;
-
 namespace {
 
 constexpr float kTrackerMin = 2147483648.0f;
+constexpr float kMissing = MissingValue_single;
+
+}  // namespace
+
+MeasureR_Type MeasureR;
+float R_ref_Ohm = kMissing;
+std::array<float, 4> Cal_I_mA{kMissing, kMissing, kMissing, kMissing};
+std::array<float, 4> Cal_U_V{kMissing, kMissing, kMissing, kMissing};
+int32_t MeasureR_I_step = 6;
+int32_t MeasureR_I_step_rest = 1;
+float I_applied_min_mA = kTrackerMin, I_applied_max_mA = -kTrackerMin;
+float U_Tx_min_V = kTrackerMin, U_Tx_max_V = -kTrackerMin;
+MeasureR_Hooks_Type MeasureR_Hooks;
+
+namespace {
 
 bool Missing(double x) { return Is_Missing(x); }
 
@@ -36,9 +43,9 @@ void MeasureR_Trackers_Reset() {
 
 void MeasureR_Reset() {
     MeasureR = MeasureR_Type{};
-    R_ref_Ohm = MissingValue_single;
-    Cal_I_mA.fill(MissingValue_single);
-    Cal_U_V.fill(MissingValue_single);
+    R_ref_Ohm = kMissing;
+    Cal_I_mA.fill(kMissing);
+    Cal_U_V.fill(kMissing);
     MeasureR_I_step = 6;
     MeasureR_I_step_rest = 1;
     MeasureR_Trackers_Reset();

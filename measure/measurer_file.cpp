@@ -154,9 +154,7 @@ void Read(bool show) {
         m.Eref = Calibration_Number(rest, 1);
         m.Ecal2 = Calibration_Number(rest, 2);
         m.Ecal3 = Calibration_Number(rest, 3);
-        MeasureR_Set_SpinEdit_Eref(m.Eref);
-        MeasureR_Set_SpinEdit_Ecal2(m.Ecal2);
-        MeasureR_Set_SpinEdit_Ecal3(m.Ecal3);
+        MeasureR_Show_Calibration_Electrodes();
     }
     const long auto_line = first(kI_auto);
     if (auto_line >= 0) m.I_auto = String_to_Int(lines[size_t(auto_line)].substr(std::string(kI_auto).size()), 0) == 1;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/constvar.h"
-#include "core/ini.h"
 #include "core/tools.h"
 #include "core/tools_errormessages.h"
 #include "measure/adevice.h"

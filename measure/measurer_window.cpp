@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/constvar.h"
-#include "core/ini.h"
 #include "core/tools.h"
 #include "measure/measure_hooks.h"
 #include "measure/measurer.h"
@@ -72,15 +71,6 @@ void Range_Spins_As_At_Show() {
     MeasureR_Set_SpinEdit_Ex(Electrode_num_last);
 }
 
-void Calibration_Spins() {
-    for (MeasureR_Spin_State* s : {&Form().SpinEdit_MeasureR_Eref, &Form().SpinEdit_MeasureR_Ecal2,
-                                   &Form().SpinEdit_MeasureR_Ecal3})
-        s->Min = Electrode_num_1st;
-    MeasureR_Set_SpinEdit_Eref(MeasureR.Eref);
-    MeasureR_Set_SpinEdit_Ecal2(MeasureR.Ecal2);
-    MeasureR_Set_SpinEdit_Ecal3(MeasureR.Ecal3);
-}
-
 // The current step's range always holds step 6, the step of every Reset.
 void Current_Spin_Range() {
     Spin_Range(Form().SpinEdit_I, std::min(mParameter.i_num_Min, 6), std::max(mParameter.i_num_Max, 6));
@@ -89,6 +79,16 @@ void Current_Spin_Range() {
 }  // namespace
 
 // --- Controls ---------------------------------------------------------------------------------------------
+
+void MeasureR_Show_Calibration_Electrodes() {
+    // The minimum first: the values of another profile are not cut by the range of the last one.
+    for (MeasureR_Spin_State* s : {&Form().SpinEdit_MeasureR_Eref, &Form().SpinEdit_MeasureR_Ecal2,
+                                   &Form().SpinEdit_MeasureR_Ecal3})
+        s->Min = Electrode_num_1st;
+    MeasureR_Set_SpinEdit_Eref(MeasureR.Eref);
+    MeasureR_Set_SpinEdit_Ecal2(MeasureR.Ecal2);
+    MeasureR_Set_SpinEdit_Ecal3(MeasureR.Ecal3);
+}
 
 void MeasureR_Set_SpinEdit_E1(int32_t v) {
     MeasureR.E1 = Spin_Set(Form().SpinEdit_E1, v);
@@ -202,7 +202,7 @@ void MeasureR_Clear_Grid() {
 }
 
 void MeasureR_Settings_to_Form() {
-    Calibration_Spins();
+    MeasureR_Show_Calibration_Electrodes();
     MeasureR_Set_Edit_R_ue_kOhmMax(Real_to_String(MeasureR.R_ue_kOhmMax, 7, 3));
     MeasureR_Set_CheckBox_Rue_I_auto(MeasureR.I_auto);
     MeasureR_Set_SpinEdit_I(MeasureR_I_step);
@@ -355,7 +355,7 @@ void MeasureR_Button_ResetClick() {
     MeasureR_Set_SpinEdit_E1(Electrode_num_1st);
     MeasureR_Set_SpinEdit_Ex(Electrode_num_last);
     MeasureR_Default_Calibration_Electrodes(Electrode_num_1st);
-    Calibration_Spins();
+    MeasureR_Show_Calibration_Electrodes();
     R_ref_Ohm = MissingValue_single;
     MeasureR_I_step_rest = 1;
     MeasureR_I_step = 6;

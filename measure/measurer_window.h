@@ -85,6 +85,8 @@ void MeasureR_Set_SpinEdit_num(int32_t v);
 // The limit edit's text: R_ue_kOhmMax follows (a text that is no number: a message, and 10).
 void MeasureR_Set_Edit_R_ue_kOhmMax(const std::string& text);
 void MeasureR_Set_CheckBox_Rue_I_auto(bool checked);
+// Eref, Ecal2, Ecal3 into their spin edits, whose minimum is Electrode_num_1st.
+void MeasureR_Show_Calibration_Electrodes();
 
 // One grid row (growing the grid when needed) and its point in the graph; all rows anew from the records.
 void MeasureR_Show_Row(int64_t e, bool OK, bool no_contact, const std::string& label, float R_kOhm);

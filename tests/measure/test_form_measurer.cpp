@@ -153,6 +153,11 @@ protected:
         w->show();
         QApplication::processEvents();
     }
+    // The window follows the state at the next event-loop pass, and its graph redraws at the one after.
+    static void Followed() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
     template <typename T>
     T* Child(const char* name) {
         T* c = w->findChild<T*>(name);
@@ -186,6 +191,7 @@ TEST_F(Window, IsMadeOnceAndShowsTheState) {
     EXPECT_EQ(MeasureR.Eref, 10);
     Child<QCheckBox>("CheckBox_Rue_I_auto")->setChecked(false);
     EXPECT_FALSE(MeasureR.I_auto);
+    Followed();
     EXPECT_TRUE(Child<QSpinBox>("SpinEdit_I")->isEnabled());
 }
 
@@ -195,6 +201,7 @@ TEST_F(Window, TheCursorAndTheGridFollowEachOther) {
     const QPoint at(int(canvas->xAxis->coordToPixel(12.3)), int(canvas->yAxis->coordToPixel(5.0)));
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    Followed();
     // The row of the electrode nearest to the cursor becomes current.
     EXPECT_EQ(MeasureR_Form.StringGrid_R_Row, 12);
     EXPECT_EQ(Child<QTableWidget>("StringGrid_R")->currentRow(), 11);
@@ -204,6 +211,7 @@ TEST_F(Window, TheCursorAndTheGridFollowEachOther) {
     auto* grid = Child<QTableWidget>("StringGrid_R");
     const QRect cell = grid->visualItemRect(grid->item(19, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    Followed();
     double x = 0, y = 0;
     Graph_GetCursor(*graph, 1, x, y);
     EXPECT_DOUBLE_EQ(x, 20.0);
@@ -220,7 +228,7 @@ TEST_F(Window, CaptionsInGermanAndBackAndEveryTagHasItsCaption) {
     for (const std::string& p : Sprache_Check_Window(w)) ADD_FAILURE() << p;
     Sprache_Set(1);
     MeasureR_FormShow();
-    w->repaint();
+    Followed();
     EXPECT_EQ(w->windowTitle().toStdString(), "Elektroden - Übergangswiderstände");
     EXPECT_EQ(Child<QPushButton>("Button_Clear")->text().toStdString(), "&Löschen");
     EXPECT_EQ(Child<QPushButton>("BitBtn_Close")->text().toStdString(), "&Schließen");
@@ -231,7 +239,7 @@ TEST_F(Window, CaptionsInGermanAndBackAndEveryTagHasItsCaption) {
     EXPECT_EQ(Child<TCWGraph>("CWGraph_R")->Axes(2).Caption().toStdString(), "Widerstand (kOhm)");
     Sprache_Set(0);
     MeasureR_FormShow();
-    w->repaint();
+    Followed();
     EXPECT_EQ(w->windowTitle().toStdString(), "Electrodes - contact resistances");
     EXPECT_EQ(Child<QPushButton>("Button_Clear")->text().toStdString(), "C&lear");
     EXPECT_EQ(Child<QPushButton>("Button_Showall")->text().toStdString(), "Show &all");
@@ -270,7 +278,7 @@ TEST_F(Window, RendersTheRowsTheGraphAndTheControls) {
     MeasureR_Show_All_Rows();
     MeasureR_StringGrid_RMouseDown(7, false);
     w->resize(960, 640);
-    QApplication::processEvents();
+    Followed();
     const QPixmap p = w->grab();
     if (const char* dir = std::getenv("VELMORA_RENDER_DIR")) p.save(QString(dir) + "/contact_window.png");
     EXPECT_FALSE(p.isNull());

@@ -306,6 +306,7 @@ void Read_Section(const std::string& text) {
 TEST(ContactResistanceFile, OhmFilesAreReadInKiloOhm) {
     Tables_HW2();
     Electrode_num_1st = 1, Electrode_num_last = 3;
+    MeasureR_Form.SpinEdit_MeasureR_Eref.Min = 991;  // as an earlier profile left it
     Read_Section("* Contact resistances ****\r\n* max allowed R (kOhm) =   5.000\r\n* test current initial (mA) =   5.000\r\n"
                  "* test frequency (Hz) =  4.16\r\n* test num per mean = 3\r\n"
                  "* calibration electrodes # = 2, -1\r\n* transmitter voltage automatic control = 0\r\n"
@@ -316,6 +317,7 @@ TEST(ContactResistanceFile, OhmFilesAreReadInKiloOhm) {
     EXPECT_EQ(MeasureR_I_step, 5);  // 5 mA of the standard table
     EXPECT_EQ(MeasureR.num, 3);
     EXPECT_EQ(MeasureR.Eref, 2);
+    EXPECT_EQ(MeasureR_Form.SpinEdit_MeasureR_Eref.Value, 2);
     EXPECT_EQ(MeasureR.Ecal2, 2);  // negative: its place
     EXPECT_EQ(MeasureR.Ecal3, 3);  // missing: its place
     EXPECT_FALSE(MeasureR.I_auto);
