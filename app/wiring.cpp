@@ -1,9 +1,13 @@
 #include "app/wiring.h"
 
+#include "app/loaddata_tx0.h"
+
 #include "measure/adevice.h"
 #include "measure/adevice_link.h"
 #include "measure/adevice_operations.h"
+#include "measure/form_setup_mparameters.h"
 #include "measure/measure_hooks.h"
+#include "measure/setup_mparameters.h"
 #include "measure/setup_options_cva.h"
 #include "model/mdata.h"
 #include "model/mdata_reciprocal.h"
@@ -18,6 +22,7 @@
 #include "survey/savedata.h"
 #include "survey/setup_electrodes_cables_checks.h"
 #include "survey/setup_electrodes_profile.h"
+#include "survey/setup_electrodes_profile_form.h"
 #include "survey/setup_electrodes_profile_levels.h"
 #include "survey/setup_electrodes_profile_positions.h"
 #include "survey/setup_electrodes_profile_show.h"
@@ -29,6 +34,16 @@ namespace {
 void Wire_Data_File_Sections() {
     SaveData_Sections[SaveData_Profile].write = [] { Setup_Electrodes_Profile_Readwrite_To_File(0); };
     SaveData_Sections[SaveData_Program_options].write = [] { Setup_Options_Readwrite_To_File(0); };
+    SaveData_Sections[SaveData_Measurement_settings].write = [] { mParameter_Readwrite_To_File(0); };
+    SaveData_Sections[SaveData_Measurements].write = [] { Measurements_Readwrite_To_File(0); };
+    LoadData_Hook.mParameter_Readwrite_To_File = mParameter_Readwrite_To_File;
+}
+
+// The measurement-parameter window as the options and profile windows open it.
+void Wire_Parameter_Window() {
+    Setup_Options_mParameters_Window_Modal_hook = Form_Setup_mParameters_Show_Modal;
+    Profile_mParameters_Window_Modal_hook = Form_Setup_mParameters_Show_Modal_with_Preset;
+    Profile_mParameters_Captions_hook = Setup_mParameters_Captions;
 }
 
 // What the version block of a data file says about the instrument.
@@ -79,4 +94,5 @@ void Velmora_Wiring() {
     mDataShow_f_num_of_Hz_hook = aDevice_f_num_of_Hz;
     Wire_Measurement_Run();
     Wire_Profile_Window();
+    Wire_Parameter_Window();
 }
