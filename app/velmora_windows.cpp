@@ -24,8 +24,11 @@
 #include "hydro/form_hydrostartstop.h"
 #include "hydro/form_sonar.h"
 #include "measure/form_measure.h"
+#include "measure/form_measurer.h"
+#include "measure/form_mparameter_test.h"
 #include "measure/form_measureu_simulation.h"
 #include "measure/form_monitoring.h"
+#include "measure/form_setup_mparameters.h"
 #include "measure/form_setup_options_cva.h"
 #include "measure/form_test_electrodes_cables.h"
 #include "model/form_electrodes_borehole.h"
@@ -36,6 +39,7 @@
 #include "survey/form_mdatashowdetails.h"
 #include "survey/form_mdatashowoverview.h"
 #include "survey/form_setup_electrodes_cables.h"
+#include "survey/form_setup_electrodes_profile.h"
 #include "survey/form_setup_electrodes_profilecustom.h"
 #include "survey/form_setup_options.h"
 #include "survey/form_setup_options_mga_frg.h"
@@ -61,12 +65,13 @@ struct Entry {
 
 const Entry kTable[] = {
     VELMORA_WINDOW(T_Form_Main, _Form_Main, Form_Main_Create()),
-    // T_Form_Setup_Electrodes_Profile: Form_Setup_Electrodes_Profile_Create() (survey/form_setup_electrodes_profile.h)
-    // T_Form_Setup_mParameters: Form_Setup_mParameters_Create() (measure/form_setup_mparameters.h)
+    VELMORA_WINDOW(T_Form_Setup_Electrodes_Profile, _Form_Setup_Electrodes_Profile,
+                   Form_Setup_Electrodes_Profile_Create()),
+    VELMORA_WINDOW(T_Form_Setup_mParameters, _Form_Setup_mParameters, Form_Setup_mParameters_Create()),
     VELMORA_WINDOW(T_Form_mDataShowDetails, _Form_mDataShowDetails, Form_mDataShowDetails_Create()),
     VELMORA_WINDOW(T_Form_mDataShowOverview, _Form_mDataShowOverview, Form_mDataShowOverview_Create()),
-    // T_Form_mParameter_Test: Form_mParameter_Test_Create() (measure/form_mparameter_test.h)
-    // T_Form_MeasureR: Form_MeasureR_Create() (measure/form_measurer.h)
+    VELMORA_WINDOW(T_Form_mParameter_Test, _Form_mParameter_Test, Form_mParameter_Test_Create()),
+    VELMORA_WINDOW(T_Form_MeasureR, _Form_MeasureR, Form_MeasureR_Create()),
     VELMORA_WINDOW(T_Form_Setup_Electrodes_Cables, _Form_Setup_Electrodes_Cables,
                    Form_Setup_Electrodes_Cables_Create()),
     VELMORA_WINDOW(T_Form_Setup_Electrodes_ProfileCustom, _Form_Setup_Electrodes_ProfileCustom,

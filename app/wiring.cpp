@@ -9,6 +9,9 @@
 #include "measure/adevice_operations.h"
 #include "measure/form_setup_mparameters.h"
 #include "measure/measure_hooks.h"
+#include "measure/measurer.h"
+#include "measure/measurer_file.h"
+#include "measure/measurer_window.h"
 #include "measure/setup_mparameters.h"
 #include "measure/setup_options_cva.h"
 #include "model/mdata.h"
@@ -39,6 +42,10 @@ void Wire_Data_File_Sections() {
     SaveData_Sections[SaveData_Measurement_settings].write = [] { mParameter_Readwrite_To_File(0); };
     SaveData_Sections[SaveData_Measurements].write = [] { Measurements_Readwrite_To_File(0); };
     LoadData_Hook.mParameter_Readwrite_To_File = mParameter_Readwrite_To_File;
+    SaveData_Sections[SaveData_Contact_resistances].write = [] { MeasureR_Readwrite_To_File(0, true); };
+    LoadData_Hook.MeasureR_Readwrite_To_File = MeasureR_Readwrite_To_File;
+    LoadData_Hook.MeasureR_all_Electrodes_measured = MeasureR_all_Electrodes_measured;
+    LoadData_Hook.MeasureR_Show_All_Rows = MeasureR_Show_All_Rows;
 }
 
 // The measurement-parameter window as the options and profile windows open it.
