@@ -12,6 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/form_main.h"
+#include "app/form_main_grid.h"
+#include "app/form_main_tabs.h"
 #include "app/form_main_hooks.h"
 #include "app/loaddata_tx0.h"
 #include "app/form_test.h"
@@ -232,6 +234,8 @@ void T_Form_Main::FormCreate() {
     const Form_Main_Hooks_Type& h = Form_Main_Hooks;
     // The tabs and the grid fill their panels by their layouts; a lower panel without height gets some.
     if (Lower_Panel_Height() <= 0) Set_Lower_Panel_Height(50);
+    Form_Main_Tabs_Create(*this);
+    Form_Main_Grid_Create(*this);
 
     ProgrammPfad = Program_Folder();
     Programm_BackupData_Name = GetFolderAR("Velmora") + "Velmora_data_tx0.bak";

@@ -1,6 +1,10 @@
 #include "app/wiring.h"
 
+#include "app/form_main_grid.h"
+#include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/form_main_tabs.h"
+#include "app/form_main_tabs_hover.h"
 #include "app/loaddata_tx0.h"
 
 #include "core/sprache_velmora.h"
@@ -19,17 +23,20 @@
 #include "model/mdata_sort.h"
 #include "model/mdata_summary.h"
 #include "model/mgrid_layout.h"
+#include "model/psection_values.h"
 #include "model/setup_electrodes_cables.h"
 #include "survey/form_mdatashowoverview.h"
 #include "survey/form_setup_electrodes_cables.h"
 #include "survey/form_setup_electrodes_profile.h"
 #include "survey/mdatashowreadwrite.h"
+#include "survey/psection_draw.h"
 #include "survey/savedata.h"
 #include "survey/setup_electrodes_cables_checks.h"
 #include "survey/setup_electrodes_profile.h"
 #include "survey/setup_electrodes_profile_form.h"
 #include "survey/setup_electrodes_profile_levels.h"
 #include "survey/setup_electrodes_profile_positions.h"
+#include "survey/setup_electrodes_profile_set.h"
 #include "survey/setup_electrodes_profile_show.h"
 #include "survey/setup_options.h"
 
@@ -93,6 +100,39 @@ void Wire_Main_Window_Caption() {
     LoadData_Hook.Caption_and_Menus = _Form_main_Caption_and_Menus;
 }
 
+// The main window's data grid and pseudo-section tabs, and who redraws through them.
+void Wire_Main_Grid() {
+    Form_Main_Hooks_Type& h = Form_Main_Hooks;
+    h.pSection_Readwrite_INI = pSection_Readwrite_INI;
+    h.pSection_Reset = pSection_Reset;
+    h.pSection_Clear_All = pSection_Clear_All;
+    h.pSection_Depth_List_Count = [] { return int32_t(pSection_pZ_Choice.Items.size()); };
+    h.Form_main_pSection_Limits_to_Edits = Form_main_pSection_Limits_to_Edits;
+    h.Form_main_Show_Tabs = LoadData_Hook.Show_Tabs = Setup_mParameters_Hooks.Form_main_Show_Tabs =
+        Profile_Main_Show_Tabs_hook = _Form_main_Show_Tabs;
+    LoadData_Hook.Rho_Log_Checked = Form_main_Rho_Log;
+    LoadData_Hook.Rho_Scale_Update = Profile_pSection_Redraw_hook = Setup_Options_Main_Redraw_hook =
+        [] { Form_main_Tab_Update(pSection_Quantity::rho); };
+    LoadData_Hook.pSection_Depth_Panel_Place = Form_main_Depth_Panel_Place;
+    pSection_pZ_Choice_changed_hook = Form_main_Depth_Choice_Show;
+    Setup_Options_Main_Layout_hook = Form_main_FormResize;
+    Setup_Options_pSection_Draw_All_hook = [] { pSection_Draw_All(Form_main_Rho_Log()); };
+    eCable_RollOn_Views_Refresh_hook = [] {
+        mDataShow_Refresh_Grids(true, 0);
+        Form_main_Tab_Update(pSection_Quantity::rho);
+    };
+    mDataShow_Focus_Main_Table_hook = [] {
+        if (_Form_Main_Grid) _Form_Main_Grid->Focus_Main_Table();
+    };
+    Measure_Hooks.pSection_Draw_mData_i = [](int32_t i) { pSection_Draw_mData_i(i, Form_main_Rho_Log(), true); };
+    Measure_Hooks.pSection_Hover_Page = Form_main_pSection_Hover_Page;
+    Measure_Hooks.pSection_Level_Text = [](int32_t A, int32_t B, int32_t M, int32_t N) {
+        std::string text;
+        pSection_Level_Text(A, B, M, N, text);
+        return text;
+    };
+}
+
 }  // namespace
 
 void Velmora_Wiring() {
@@ -113,4 +153,5 @@ void Velmora_Wiring() {
     Wire_Profile_Window();
     Wire_Parameter_Window();
     Wire_Main_Window_Caption();
+    Wire_Main_Grid();
 }

@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/form_main_grid_view.h"
 #include "app/form_main_hooks.h"
+#include "app/form_main_select.h"
+#include "app/form_main_tabs.h"
+#include "app/form_main_tabs_hover.h"
 #include "app/form_main_startup.h"
 #include "app/loaddata_tx0.h"
 #include "app/velmora_windows.h"
@@ -23,6 +27,10 @@
 #include "model/mdata.h"
 #include "model/mparameter.h"
 #include "model/sonar_settings.h"
+#include "survey/mdatashowreadwrite.h"
+#include "survey/psection_draw.h"
+#include "survey/psection_hittest.h"
+#include "survey/psection_legend.h"
 #include "survey/setup_electrodes_profile.h"
 #include "survey/setup_options.h"
 #include "tests/support/test_resets.h"
@@ -62,6 +70,18 @@ void Reset_Program() {
     Setup_Options_File_Exit_hook = nullptr;
     Setup_Options_Device_Options_Write_INI_hook = nullptr;
     Setup_Electrodes_Profile_Settings_to_Form_hook = nullptr;
+    // The pseudo sections, the tables and the main window's tabs and grids.
+    pSection_Geometry_Start_Values();
+    pSection_Draw_Start_Values();
+    pSection_Legend_Start_Values();
+    pSection_Hittest_Start_Values();
+    mDataShow_Grids_Reset();
+    Form_main_Tabs_Start_Values();
+    Form_main_Hover_Start_Values();
+    Form_main_Grid_Highlight = Form_main_Grid_Highlight_Type{};
+    Form_Main_Select_Hooks = Form_Main_Select_Hooks_Type{};
+    Form_main_Light_U_Tab_Visible_hook = nullptr;
+    Form_main_Hydro_pSection_Min_Max_hook = nullptr;
 }
 
 }  // namespace
