@@ -228,7 +228,13 @@ void T_Form_Main_Tabs::Place_Page(const Form_main_Tab_Desc& d) {
 }
 
 void T_Form_Main_Tabs::Place_Pages() {
-    for (const Form_main_Tab_Desc& d : Form_main_Tab_Descs()) Place_Page(d);
+    // The page control sizes only its current page; the others are drawn for the same size.
+    const QRect area = stack_ ? stack_->rect() : w_.PageControl_rho_phi_rhof_phif_U_Hydro->rect();
+    for (const Form_main_Tab_Desc& d : Form_main_Tab_Descs()) {
+        QWidget* page = Tab(d.q).page;
+        if (page->geometry() != area) page->setGeometry(area);
+        Place_Page(d);
+    }
 }
 
 void T_Form_Main_Tabs::Place_Depth_Panel(bool visible) {
