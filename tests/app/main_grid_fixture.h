@@ -55,9 +55,9 @@ protected:
         FarbenStufenlos = false;
     }
 
-    // Levels 1..last of a Wenner line on electrodes 1..24, 2 m apart; with `reciprocal` point 3 once more
-    // with current and potential electrodes swapped (the same position, a coincident pair and a
-    // reciprocal group). The grids and the sections show the list.
+    // Levels 1..last of a Wenner line on electrodes 1..24, 2 m apart; with `reciprocal` points 3 and 10
+    // once more at the end, current and potential electrodes swapped (the same positions: coincident
+    // pairs and reciprocal groups). The grids and the sections show the list.
     static void Wenner_24(int32_t last, bool reciprocal = false) {
         Profiling_or_Mapping = 0;
         Electrode_m = 2;
@@ -69,8 +69,9 @@ protected:
         mData_ary_reset();
         Electrode_MeasurementType = 0;
         Electrodes_Wenner(1, 1, last);
-        if (reciprocal) {
-            mData_type r = mData_ary[3];
+        for (int32_t i : {3, 10}) {
+            if (!reciprocal) break;
+            mData_type r = mData_ary[i];
             std::swap(r.A, r.M);
             std::swap(r.B, r.N);
             mData_ary[++mData_ary_max] = r;

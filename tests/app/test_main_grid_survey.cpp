@@ -96,9 +96,9 @@ TEST_F(Survey, ClickingABoxOfAShownSectionSelectsItsPointsGridRow) {
     Wenner_24(3, true);
     Run_All();
     Form_main_FormResize();
-    const int32_t last = mData_ary_max;  // the reciprocal of point 3, in the same box
+    const int32_t last = mData_ary[3].num2;  // the reciprocal of point 3, in the same box
     for (pSection_Image_Id id : {pSection_Image_Id::Rho, pSection_Image_Id::Phi}) {
-        for (int32_t i : {1, 10, 25, 54}) {
+        for (int32_t i : {1, 11, 25, 54}) {
             Press(id, Centre(i));
             EXPECT_EQ(mDataShow_Main_Grid.Row, i + 1) << int(id) << " point " << i;
             EXPECT_FALSE(Grid().Cell_Rect(0, i + 1).isEmpty()) << i;
@@ -134,7 +134,8 @@ TEST_F(Survey, RightClickOnABoxMeasuresItsPointThenItsCoincidentPartner) {
     Wenner_24(2, true);
     Run_All();
     Form_main_FormResize();
-    const int32_t partner = mData_ary_max;
+    const int32_t partner = mData_ary[3].num2;
+    ASSERT_NE(partner, 3);
     Measured_A().clear();
     Measure_Hooks.Options_Play_Measurement_Sound = Note_Measured;
     ScriptedBoxes boxes;
@@ -165,7 +166,8 @@ TEST_F(Survey, RightClickInTheGridMeasuresTheRowThenSelectsAndMeasuresThePartner
     Form_Main_Select_Hooks.mDataEdit_Select_Point = [](int32_t i) { Notes().edit_points.push_back(i); };
     Measured_A().clear();
     Measure_Hooks.Options_Play_Measurement_Sound = Note_Measured;
-    const int32_t partner = mData_ary_max;
+    const int32_t partner = mData_ary[3].num2;
+    ASSERT_NE(partner, 3);
     // Point 3's row into sight, then the press on it.
     Form_main_Grid_Show_Row(4);
     QApplication::processEvents();
