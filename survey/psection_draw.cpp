@@ -69,6 +69,12 @@ void Paint_Rect(QImage& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 
 // While a full redraw paints every box, the controls are told once at its end, not once per box.
 bool g_full_redraw = false;
+struct Full_Redraw {
+    Full_Redraw() { g_full_redraw = true; }
+    ~Full_Redraw() { g_full_redraw = false; }
+    Full_Redraw(const Full_Redraw&) = delete;
+    Full_Redraw& operator=(const Full_Redraw&) = delete;
+};
 
 void Show(pSection_Image_Type& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (image.Observer && !g_full_redraw)
@@ -129,6 +135,13 @@ int32_t Section_Class(pSection_Quantity q, int32_t i, bool logarithmic, float& f
                                 Section_Value(q, i), pSection_Limit_Min(q), pSection_Limit_Max(q));
 }
 
+// The section an image shows; nullptr for the Hydro images.
+const pSection_Quantity* Quantity_of(const pSection_Image_Type& image) {
+    for (const pSection_Quantity& q : kSections)
+        if (&pSection_Image_of(q) == &image) return &q;
+    return nullptr;
+}
+
 }  // namespace
 
 pSection_Image_Type& pSection_Image(pSection_Image_Id id) { return Images()[size_t(id)]; }
@@ -158,8 +171,13 @@ void pSection_Image_Clear(pSection_Image_Type& image) {
 
 void pSection_Clear_All() {
     for (pSection_Image_Id id : {pSection_Image_Id::Rho, pSection_Image_Id::Phi, pSection_Image_Id::DRho,
-                                 pSection_Image_Id::DPhi, pSection_Image_Id::RhoR, pSection_Image_Id::U})
-        pSection_Image_Clear(pSection_Image(id));
+                                 pSection_Image_Id::DPhi, pSection_Image_Id::RhoR, pSection_Image_Id::U}) {
+        pSection_Image_Type& image = pSection_Image(id);
+        if (image.Out_Of_Sight)
+            image.Owed = true;
+        else
+            pSection_Image_Clear(image);
+    }
     if (pSection_Hydro_Mode()) pSection_Image_Clear(pSection_Hydro_Image());
     for (int32_t i = 1; i <= mData_ary_max; ++i) pSection_Boxes[i].drawn = false;
 }
@@ -214,23 +232,49 @@ void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight) {
     Point_Box box{i};
     for (pSection_Quantity q : kSections) {
         if (q == pSection_Quantity::rhoR && i > mData_reciprocal_ary_max) continue;
-        float fraction;
-        const int32_t k = Section_Class(q, i, logarithmic, fraction);
         pSection_Image_Type& image = pSection_Image_of(q);
         image.OnMouseDown_set = true;
-        if (box.selected) Paint_mData_Box(image, i, box.For(image), k, fraction, highlight);
-        if (q == pSection_Quantity::rho)
-            pSection_Draw_Box_Hydro(Hydro.rho.cycle_slot, i, k, fraction, highlight);
+        const bool hydro = q == pSection_Quantity::rho && pSection_Hydro_Mode();
+        if (image.Out_Of_Sight) {
+            // The box's place is kept for the hit test; its colour waits for the image to be seen.
+            image.Owed = true;
+            image.Owed_Logarithmic = logarithmic;
+            if (box.selected) {
+                const pSection_Rect& r = box.For(image);
+                pSection_Boxes[i] = pSection_Box_Type{r.x1, r.y1, r.x2, r.y2, true};
+            }
+            if (!hydro) continue;
+        }
+        float fraction;
+        const int32_t k = Section_Class(q, i, logarithmic, fraction);
+        if (box.selected && !image.Out_Of_Sight) Paint_mData_Box(image, i, box.For(image), k, fraction, highlight);
+        if (hydro) pSection_Draw_Box_Hydro(Hydro.rho.cycle_slot, i, k, fraction, highlight);
     }
+}
+
+void pSection_Draw_Owed(pSection_Image_Type& image) {
+    if (!image.Owed) return;
+    image.Owed = false;
+    const pSection_Quantity* q = Quantity_of(image);
+    if (!q) return;
+    {
+        Full_Redraw full;
+        pSection_Image_Clear(image);
+        const int32_t n = *q == pSection_Quantity::rhoR ? std::min(mData_reciprocal_ary_max, mData_ary_max) : mData_ary_max;
+        for (int32_t i = 1; i <= n; ++i) {
+            if (!pSection_Boxes[i].drawn || !pSection_In_Level_Selected(i)) continue;
+            float fraction;
+            const int32_t k = Section_Class(*q, i, image.Owed_Logarithmic, fraction);
+            Paint_mData_Box(image, i, pSection_mData_Box_Rect(i, image.Width, image.Height), k, fraction, false);
+        }
+    }
+    if (!image.Canvas.isNull()) Show(image, 0, 0, image.Canvas.width() - 1, image.Canvas.height() - 1);
 }
 
 
 void pSection_Draw_All(bool logarithmic) {
     {
-        struct Full_Redraw {
-            Full_Redraw() { g_full_redraw = true; }
-            ~Full_Redraw() { g_full_redraw = false; }
-        } full;
+        Full_Redraw full;
         pSection_Clear_All();
         mData_ary_check();
         auto& g = pSection_Geometry;
@@ -245,8 +289,10 @@ void pSection_Draw_All(bool logarithmic) {
 
 void pSection_Draw_Start_Values() {
     for (pSection_Image_Type& image : Images()) {
-        pSection_Image_Observer* observer = image.Observer;  // a shown control stays attached
+        pSection_Image_Observer* observer = image.Observer;  // a control stays attached
+        const bool out_of_sight = image.Out_Of_Sight;
         image = Start_Images()[size_t(image.Id)];
         image.Observer = observer;
+        image.Out_Of_Sight = observer && out_of_sight;
     }
 }

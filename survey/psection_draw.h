@@ -40,6 +40,12 @@ struct pSection_Image_Type {
     int32_t Width = 800, Height = 400;  // the control's client size, which the pixel mapping uses
     QImage Canvas;                 // RGB32; null until first cleared or painted
     bool OnMouseDown_set = false;  // clicks go to the main window's handler once a box was drawn
+    // While its control is out of sight (a page not shown) an image's boxes are not painted: their
+    // entries of pSection_Boxes are kept as ever, and the image is owed one redraw for when it comes into
+    // sight, with the scale of the last draw.
+    bool Out_Of_Sight = false;
+    bool Owed = false;
+    bool Owed_Logarithmic = false;
     pSection_Label_Type Label;
     pSection_Image_Observer* Observer = nullptr;
 };
@@ -80,6 +86,9 @@ void pSection_Draw_Box_Hydro(int32_t cycle, int32_t i, int32_t k, float fraction
 void pSection_Draw_mData_i(int32_t i, bool logarithmic, bool highlight);
 // Clear, coincident points, extent, every point, and the colour limits written to the INI file.
 void pSection_Draw_All(bool logarithmic);
+// An image owed a redraw is cleared and every drawn box of its section painted into it (the sections'
+// extent and depth section as they are); nothing for an image not owed one.
+void pSection_Draw_Owed(pSection_Image_Type& image);
 
 // Canvases, labels and sizes back to their program-start values (tests).
 void pSection_Draw_Start_Values();

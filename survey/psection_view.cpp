@@ -20,12 +20,19 @@ T_pSection_Image_View::T_pSection_Image_View(pSection_Image_Id id, QWidget* pare
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->hide();
-    if (image.Observer == nullptr) image.Observer = this;
+    if (image.Observer == nullptr) {
+        image.Observer = this;
+        image.Out_Of_Sight = true;  // until it is shown
+    }
     resize(image.Width, image.Height);
 }
 
 T_pSection_Image_View::~T_pSection_Image_View() {
-    if (Image().Observer == this) Image().Observer = nullptr;
+    if (Image().Observer != this) return;
+    Image().Observer = nullptr;
+    // Without a control the image is drawn as it comes.
+    Image().Out_Of_Sight = false;
+    Image().Owed = false;
 }
 
 void T_pSection_Image_View::pSection_Image_Changed(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -52,6 +59,20 @@ void T_pSection_Image_View::resizeEvent(QResizeEvent* e) {
     Image().Width = width();
     Image().Height = height();
     QWidget::resizeEvent(e);
+}
+
+void T_pSection_Image_View::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (Image().Observer != this) return;
+    Image().Out_Of_Sight = false;
+    Image().Width = width();
+    Image().Height = height();
+    pSection_Draw_Owed(Image());
+}
+
+void T_pSection_Image_View::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (Image().Observer == this) Image().Out_Of_Sight = true;
 }
 
 pSection_Mouse T_pSection_Image_View::Mouse(const QMouseEvent* e, bool double_click) const {

@@ -1,6 +1,7 @@
 // The controls that show the pseudo sections: an image control shows one canvas of psection_draw.h with
 // its hover label and reports mouse presses and moves in canvas pixels; a legend panel shows the 16
-// colour shapes of one section. Their sizes are the sizes the drawing and the legends work with.
+// colour shapes of one section. Their sizes are the sizes the drawing and the legends work with. While
+// an image control is out of sight its image is not painted; it is painted whole when it is shown.
 #pragma once
 #include <QWidget>
 
@@ -38,6 +39,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -49,8 +49,15 @@ void Check_Point(int32_t i) {
     // Every section: the box exists and has its class's colour.
     ASSERT_TRUE(pSection_Boxes[i].drawn) << i;
     for (const Form_main_Tab_Desc& d : Form_main_Tab_Descs()) {
-        const uint32_t colour = Box_Centre_Colour(d.image, i);
         if (d.q == pSection_Quantity::rhoR && i > mData_reciprocal_ary_max) continue;  // no group i
+        // A section out of sight is painted when it comes into sight.
+        pSection_Image_Type& image = pSection_Image(d.image);
+        EXPECT_EQ(image.Out_Of_Sight, !_Form_Main_Tabs->Tab(d.q).image->isVisible()) << d.tab;
+        if (image.Out_Of_Sight) {
+            EXPECT_TRUE(image.Owed) << d.tab;
+            pSection_Draw_Owed(image);
+        }
+        const uint32_t colour = Box_Centre_Colour(d.image, i);
         const int32_t k = Linear_Class(Drawn_Value(d.q, i), pSection_Limit_Min(d.q), pSection_Limit_Max(d.q));
         EXPECT_EQ(colour, Class_Colour(k)) << d.tab << " point " << i << " class " << k;
     }

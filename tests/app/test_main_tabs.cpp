@@ -227,6 +227,8 @@ TEST_F(Tabs_Test, EveryPageIsLaidOutForThePageControlsSizeHiddenOnesToo) {
             EXPECT_EQ(t.page->size(), page) << d.tab;
             EXPECT_EQ(pSection_Image(d.image).Width, t.image->width()) << d.tab;
             EXPECT_EQ(pSection_Image(d.image).Height, t.image->height()) << d.tab;
+            // A page out of sight is painted, for its size, once it is seen.
+            pSection_Draw_Owed(pSection_Image(d.image));
             EXPECT_EQ(pSection_Image(d.image).Canvas.size(), t.image->size()) << d.tab;
             EXPECT_EQ(t.image->width(), page.width()) << d.tab;
             EXPECT_EQ(t.image->height() + t.group->height(), page.height()) << d.tab;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -446,6 +447,51 @@ TEST_F(PseudoSection, AFullRedrawLeavesWhatPointByPointDrawingLeaves) {
         EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2, int(b.drawn)}), (std::array{f.x1, f.y1, f.x2, f.y2, int(f.drawn)}))
             << i;
     }
+}
+
+TEST_F(PseudoSection, AnImageOutOfSightIsPaintedWholeWhenItsControlIsShown) {
+    Profile_Line(1, 20);
+    Electrode_MeasurementType = 0;
+    Electrodes_Wenner(1, 1, 4);
+    const int32_t n = mData_ary_max;
+    for (int32_t i = 1; i <= n; ++i) Measured(i, 20.0f * float(i), 0.5f * float(i), 3.0f * float(i));
+    Image_Size(300, 150);
+    pSection_Draw_All(true);
+    std::vector<QImage> seen;
+    for (pSection_Image_Id id : kSections) seen.push_back(pSection_Image(id).Canvas.copy());
+    std::vector<pSection_Box_Type> boxes(pSection_Boxes.begin(), pSection_Boxes.begin() + n);
+
+    // Controls not shown: a redraw and a run's points keep the boxes' places and paint nothing.
+    std::vector<std::unique_ptr<T_pSection_Image_View>> views;
+    for (pSection_Image_Id id : kSections) {
+        views.push_back(std::make_unique<T_pSection_Image_View>(id));
+        pSection_Image(id).Canvas = QImage();
+    }
+    pSection_Draw_All(true);
+    for (int32_t i = 1; i <= n; ++i) pSection_Draw_mData_i(i, true, true);
+    for (pSection_Image_Id id : kSections) {
+        EXPECT_TRUE(pSection_Image(id).Canvas.isNull()) << pSection_Image(id).Name;
+        EXPECT_TRUE(pSection_Image(id).Owed);
+    }
+    for (int32_t i = 1; i <= n; ++i) {
+        const pSection_Box_Type& b = pSection_Boxes[i];
+        const pSection_Box_Type& f = boxes[size_t(i - 1)];
+        EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2, int(b.drawn)}), (std::array{f.x1, f.y1, f.x2, f.y2, int(f.drawn)}))
+            << i;
+    }
+    bool found = false;
+    EXPECT_EQ(pSection_Find_mData_at((boxes[6].x1 + boxes[6].x2) / 2, (boxes[6].y1 + boxes[6].y2) / 2, found, true), 7);
+    // Shown, each image is what it would have been.
+    for (size_t k = 0; k < views.size(); ++k) {
+        views[k]->show();
+        EXPECT_FALSE(pSection_Image(kSections[k]).Owed);
+        EXPECT_TRUE(pSection_Image(kSections[k]).Canvas == seen[k]) << pSection_Image(kSections[k]).Name;
+    }
+    // In sight again, a point is painted at once.
+    pSection_Image(kSections[0]).Canvas.fill(Qt::black);
+    pSection_Draw_mData_i(3, true, false);
+    EXPECT_NE(pSection_Image(kSections[0]).Canvas.pixel((boxes[2].x1 + boxes[2].x2) / 2, (boxes[2].y1 + boxes[2].y2) / 2),
+              QColor(Qt::black).rgb());
 }
 
 TEST_F(PseudoSection, AFullRedrawKeepsItsLimitsInTheIniAndAnEmptySectionKeepsThePreviousOnes) {
