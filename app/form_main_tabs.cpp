@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -88,6 +89,12 @@ bool Voltage_Only() {
 T_Form_Main_Tabs::T_Form_Main_Tabs(T_Form_Main& w) : QObject(&w), w_(w) {
     setObjectName("Form_Main_Tabs");
     for (const Form_main_Tab_Desc& d : Form_main_Tab_Descs()) Build_Tab(d);
+    // The tab captions name what a section shows: large enough to be read at arm's length.
+    QTabBar* bar = w.PageControl_rho_phi_rhof_phif_U_Hydro->tabBar();
+    QFont caption = bar->font();
+    caption.setPointSizeF(caption.pointSizeF() + 2);
+    caption.setBold(true);
+    bar->setFont(caption);
 
     auto* depth = new QHBoxLayout(w.Panel_pSection_pZ_mAryNum);
     depth->setContentsMargins(2, 2, 2, 2);
@@ -141,13 +148,15 @@ void T_Form_Main_Tabs::Build_Tab(const Form_main_Tab_Desc& d) {
     }
     t.button = new QPushButton("&Update", t.group);
     t.button->setObjectName(d.button);
-    // Limits and the button read at a glance outdoors.
-    QFont big = t.group->font();
-    big.setPointSizeF(big.pointSizeF() + 1);
-    big.setBold(true);
+    // Limits, boxes and the button read at a glance outdoors.
+    QFont larger = t.group->font();
+    larger.setPointSizeF(larger.pointSizeF() + 1);
+    t.group->setFont(larger);
+    QFont bold = larger;
+    bold.setBold(true);
     for (QWidget* c : {static_cast<QWidget*>(t.edit_min), static_cast<QWidget*>(t.edit_max),
                        static_cast<QWidget*>(t.button)})
-        c->setFont(big);
+        c->setFont(bold);
     t.edit_min->setAlignment(Qt::AlignRight);
     t.edit_max->setAlignment(Qt::AlignRight);
 

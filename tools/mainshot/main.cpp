@@ -2,7 +2,8 @@
 // sections read: a Wenner profile on 24 electrodes 2 m apart over a 40 Ohmm layer on 300 Ohmm ground with
 // a resistive body, measured point by point by the program's own run in simulation mode, then the Update
 // of every tab pressed. With `--png <file>` the window is drawn once, saved as a PNG and the program ends
-// (works with QT_QPA_PLATFORM=offscreen); `--width` and `--height` set the window's size (1280 x 800).
+// (works with QT_QPA_PLATFORM=offscreen); `--width` and `--height` set the window's size (1280 x 800),
+// `--tab <page>` the page shown (TabSheet_1_rho).
 // The settings it writes go to a folder of its own, never to the user's; every box is answered with OK.
 #include <QApplication>
 #include <QTabWidget>
@@ -73,10 +74,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString png;
     int width = 1280, height = 800;
+    QString tab = "TabSheet_1_rho";
     for (int i = 1; i + 1 < argc; ++i) {
         if (QString(argv[i]) == "--png") png = argv[i + 1];
         if (QString(argv[i]) == "--width") width = std::atoi(argv[i + 1]);
         if (QString(argv[i]) == "--height") height = std::atoi(argv[i + 1]);
+        if (QString(argv[i]) == "--tab") tab = argv[i + 1];
     }
     Answer_OK answers;
     Message_Service_Install(&answers);
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
     Measure_Go(1, mData_ary_max, true);
     // The user presses Update: every tab takes the limits of its values.
     Form_main_FormResize();
-    _Form_Main->PageControl_rho_phi_rhof_phif_U_Hydro->setCurrentWidget(_Form_Main->TabSheet_1_rho);
+    QTabWidget* pages = _Form_Main->PageControl_rho_phi_rhof_phif_U_Hydro;
+    if (QWidget* page = pages->findChild<QWidget*>(tab)) pages->setCurrentWidget(page);
     QApplication::processEvents();
 
     if (png.isEmpty()) return app.exec();
