@@ -57,6 +57,10 @@ protected:
     std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
     std::string Data(const std::string& name) const { return ProgrammPfadDaten + name; }
     static bool Exists(const std::string& path) { return FileIO_exists(path); }
+    static std::string Bytes(const std::string& path) {
+        std::string bytes;
+        return platform::Read_File_Bytes(path, bytes) ? bytes : std::string("<no file>");
+    }
 
     static QAction* Item(const char* name) {
         QAction* a = _Form_Main->findChild<QAction*>(name);
