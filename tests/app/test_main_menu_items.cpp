@@ -337,6 +337,31 @@ TEST_F(MenuItems, TheFileItemsFollowTheSurvey) {
     EXPECT_TRUE(Item("MainMenu_Help_Velmora_Hydro")->isVisible());
 }
 
+// Outside simulation the Device items show the driver's windows; the first time the instrument window
+// is closed once and shown anew, as the driver's window needs after its first open.
+TEST_F(MenuItems, TheDeviceItemsShowTheDriversWindows) {
+    ProgrammSimulation = false;
+    struct Calls : aDevice_Library_Observer {
+        void Before(const char* name) override { Step(name); }
+        void After(const char*) override {}
+    } calls;
+    aDevice_Set_Library_Observer(&calls);
+    {
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Info, "The instrument window is not built yet")
+            .Expect(BoxKind::Info, "The instrument window is not built yet")
+            .Expect(BoxKind::Info, "The instrument window is not built yet")
+            .Expect(BoxKind::Info, "The electrode window is not built yet");
+        Click("MainMenu_Device_UI");
+        Click("MainMenu_Device_UI");
+        Click("MainMenu_Device_ABMN");
+    }
+    aDevice_Set_Library_Observer(nullptr);
+    EXPECT_EQ(Step_Count("Device_ShowForm_I_U"), 3);
+    EXPECT_EQ(Step_Count("Device_CloseForm_CVA"), 1);
+    EXPECT_EQ(Step_Count("Device_ShowForm_ABMN"), 1);
+}
+
 // Opening the Measure menu keeps the driver's time-out messages away for a while.
 TEST_F(MenuItems, OpeningTheMeasureMenuSilencesTheTimeOutMessages) {
     struct Calls : aDevice_Library_Observer {
