@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/form_main_commands_wiring.h"
 #include "app/form_main_grid.h"
 #include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
@@ -153,5 +154,6 @@ void Velmora_Wiring() {
     Wire_Profile_Window();
     Wire_Parameter_Window();
     Wire_Main_Window_Caption();
+    Form_Main_Commands_Wiring();
     Wire_Main_Grid();
 }
