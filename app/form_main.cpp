@@ -110,6 +110,8 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
     Timer_Device_COM_status_UV_Battery_while_measuring =
         Timer(this, "Timer_Device_COM_status_UV_Battery_while_measuring", 30000, true);
     Timer_Programm_Sicherungsdatei = Timer(this, "Timer_Programm_Sicherungsdatei", 30000, false);
+    Build_Status_Panel(Panel_Rechts_Status);
+    Connect_Timers();
     resize(900, 600);
 }
 
