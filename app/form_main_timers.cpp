@@ -121,9 +121,7 @@ void T_Form_Main::Timer_Date_TimeTimer() {
         if (auto* ok = _Form_Main_StartMessage->findChild<QWidget*>("Button_OK")) ok->setFocus();
     }
     if (!Main_FirstShow_pending) {
-        PageControl_rho_phi_rhof_phif_U_Hydro->setVisible(ProgrammShowpSection);
-        if (auto* grid = Panel_Links_unten->findChild<QWidget*>("StringGrid_mData")) grid->setVisible(ProgrammShowDataTable);
-        Panel_Rechts_Status->setVisible(ProgrammShowStatusRechts);
+        // The heights first: sections shown again must not meet a lower panel as high as the whole.
         const int full = Panel_Links->height();
         if (!ProgrammShowpSection) {
             Splitter_Links->hide();
@@ -140,6 +138,9 @@ void T_Form_Main::Timer_Date_TimeTimer() {
                 Set_Lower_Panel_Height(full / 2);
             }
         }
+        PageControl_rho_phi_rhof_phif_U_Hydro->setVisible(ProgrammShowpSection);
+        if (auto* grid = Panel_Links_unten->findChild<QWidget*>("StringGrid_mData")) grid->setVisible(ProgrammShowDataTable);
+        Panel_Rechts_Status->setVisible(ProgrammShowStatusRechts);
     }
     if (ProgrammShowStatusRechts) _Form_main_Show_Status_Panel(false);
 }
