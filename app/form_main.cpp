@@ -100,7 +100,7 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
 
     Panel_Rechts_Status = new QWidget(client);
     Panel_Rechts_Status->setObjectName("Panel_Rechts_Status");
-    Panel_Rechts_Status->setFixedWidth(185);
+    Panel_Rechts_Status->setFixedWidth(220);  // wide enough for the large values of the status panel
     columns->addWidget(Panel_Links, 1);
     columns->addWidget(Panel_Rechts_Status);
     setCentralWidget(client);

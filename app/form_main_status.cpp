@@ -210,7 +210,7 @@ void T_Form_Main_Status::Build_Status_Panel(QWidget* panel) {
     auto* clicks = new Click_Filter(panel);
 
     // 1 Electrodes: their numbers large, the chain addresses below.
-    GroupBox_ABMN = Box(panel, "GroupBox_ABMN", "ABMN", 17, 150);
+    GroupBox_ABMN = Box(panel, "GroupBox_ABMN", "ABMN", 17, 175);
     {
         auto* g = new QGridLayout(GroupBox_ABMN);
         g->setContentsMargins(4, 2, 4, 2);
@@ -303,7 +303,7 @@ void T_Form_Main_Status::Build_Status_Panel(QWidget* panel) {
     }
 
     // 6 Receiver.
-    GroupBox_Receiver = Box(panel, "GroupBox_Receiver", "Receiver", 301, 190);
+    GroupBox_Receiver = Box(panel, "GroupBox_Receiver", "Receiver", 301, 205);
     {
         auto* v = new QVBoxLayout(GroupBox_Receiver);
         v->setContentsMargins(2, 2, 4, 2);
@@ -388,6 +388,9 @@ void T_Form_Main_Status::Build_Status_Panel(QWidget* panel) {
         v->addLayout(link);
         Label_Device_Problem = Named(new QLabel(GroupBox_DeviceRMT_Com), "Label_Device_Problem");
         Label_Device_Problem->setWordWrap(true);
+        QFont plain = Label_Device_Problem->font();
+        plain.setBold(false);
+        Label_Device_Problem->setFont(plain);
         Label_Device_Problem->setStyleSheet(QString("QLabel { color: %1; }").arg(kFault.name()));
         Label_Device_Problem->hide();
         v->addWidget(Label_Device_Problem);

@@ -15,6 +15,7 @@
 #include "model/mparameter.h"
 #include "model/setup_electrodes_cables.h"
 #include "model/sonar_settings.h"
+#include "survey/setup_options.h"
 #include "tests/app/status_fixture.h"
 #include "widgets/cwknob.h"
 #include "widgets/cwslide.h"
@@ -351,4 +352,19 @@ TEST_F(Status_Panel, TheControlsShowWhatTheRunWrites) {
     EXPECT_EQ(_Form_Main->CWSlide_num->Value(), 17);
     EXPECT_EQ(_Form_Main->CWSlide_num->Caption().toStdString(), "17 / 570");
     EXPECT_EQ(_Form_Main->Label_Measurement->text().toStdString(), "42 s [14:05:51]");
+}
+
+// The options window and the run restack the panel after a change of the display switches.
+TEST_F(Status_Panel, TheOptionsWindowAndTheRunRestackThePanel) {
+    for (bool* s : kAll_Switches) *s = false;
+    _Form_main_Show_Status_Panel(true);
+    ASSERT_TRUE(Shown_Boxes().empty());
+    ProgrammShowDevice = true;
+    ASSERT_NE(Setup_Options_Show_Status_Panel_hook, nullptr);
+    Setup_Options_Show_Status_Panel_hook(true);
+    EXPECT_EQ(Shown_Boxes(), std::vector<std::string>{"GroupBox_DeviceRMT_Com"});
+    ProgrammShowMeasurement = true;
+    ASSERT_NE(Measure_Hooks.Form_main_Show_Status_Panel, nullptr);
+    Measure_Hooks.Form_main_Show_Status_Panel(false);
+    EXPECT_EQ(Shown_Boxes(), (std::vector<std::string>{"GroupBox_Measurement", "GroupBox_DeviceRMT_Com"}));
 }
