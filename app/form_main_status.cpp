@@ -544,6 +544,7 @@ bool T_Form_Main_Status::Status_Panel_Show_Views() {
     // The link: green when the instrument answers; red, with what to do, when it does not.
     CheckBox_Device_Comx->setChecked(v.CheckBox_Device_Comx);
     CheckBox_Device_Comx->setText(Q(v.CheckBox_Device_Comx_Caption));
+    CheckBox_Device_Comx->setToolTip(Q(TComm_Port_Device(Options_CVA.COM_port)));
     Set_Text(Label_Device_fw, v.Label_Device_fw);
     const bool fault = !v.CheckBox_Device_Comx && !ProgrammSimulation;
     QString style;

@@ -172,4 +172,6 @@ void _Form_main_Status_Panel_Starting_Values() {
     v.CWSlide_num.Max = 1;
     Light_Measure.ProgressBar_ProgrammModus_Light = 0;
     Measure_Views_Changed();
+    // The panel is complete from the first show on, not only from the first tick of the clock.
+    _Form_main_Show_Status_Panel(false);
 }

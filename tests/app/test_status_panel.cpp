@@ -175,6 +175,14 @@ TEST_F(Status_Panel, BeforeTheFirstShowOnlyTheBoxesAreStacked) {
     EXPECT_FALSE(Shown_Boxes().empty());
 }
 
+// From the first show on the panel holds the boxes the default switches choose, before any tick.
+TEST_F(Status_Panel, TheFirstShowStacksTheDefaultBoxes) {
+    EXPECT_EQ(Shown_Boxes(), (std::vector<std::string>{"GroupBox_ABMN", "GroupBox_Sender2", "GroupBox_Receiver2",
+                                                       "GroupBox_Measurement", "GroupBox_UV_Battery",
+                                                       "GroupBox_UV_BatteryExt"}));
+    EXPECT_FALSE(_Form_Main->Label_Date_Time->isHidden());
+}
+
 // The starting values come from the parameters and the instrument's tables.
 TEST_F(Status_Panel, TheStartingValuesComeFromTheParametersAndTheTables) {
     Tables_HW2();
