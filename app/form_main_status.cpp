@@ -33,7 +33,13 @@
 #include "widgets/cwknob.h"
 #include "widgets/cwslide.h"
 
+void (*Status_Panel_Measurement_Click_hook)() = nullptr;
+
 namespace {
+
+void Measurement_Click() {
+    if (Status_Panel_Measurement_Click_hook) Status_Panel_Measurement_Click_hook();
+}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -171,7 +177,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             auto it = handlers_.find(o);
-            if (it != handlers_.end()) Guarded(it->second);
+            if (it != handlers_.end()) {
+                Guarded(it->second);
+                return true;  // the box around a clicked label must not run it again
+            }
         }
         return QObject::eventFilter(o, e);
     }
@@ -488,6 +497,9 @@ void T_Form_Main_Status::Build_Status_Panel(QWidget* panel) {
         if (auto* l = qobject_cast<QLabel*>(o)) clicks->Watch(l, GroupBox_UV_BatteryClick);
     for (QObject* o : GroupBox_UV_BatteryExt->children())
         if (auto* l = qobject_cast<QLabel*>(o)) clicks->Watch(l, GroupBox_UV_BatteryExtClick);
+    clicks->Watch(GroupBox_Measurement, Measurement_Click);
+    clicks->Watch(Label_Measurement, Measurement_Click);
+    QObject::connect(CWSlide_num, &TCWSlide::Click, panel, [] { Guarded(Measurement_Click); });
     clicks->Watch(Label_mV, [this] { Label_mVClick(); });
     clicks->Watch(Label_Receiver2_U_or_U90_mV_, [this] { Label_Receiver2_U_or_U90_mV_Click(); });
     panel->installEventFilter(new Resize_Filter(panel, this));

@@ -109,6 +109,10 @@ private:
 // The date and time as the panel shows them: "dd.mm.yyyy   hh:mm:ss" of the program's clock.
 std::string Status_Panel_Date_Time_Text();
 
+// A click on the measurement box, its point slider or its label stands for Measure/Start or Stop; set by
+// the wiring (nullptr: nothing happens).
+extern void (*Status_Panel_Measurement_Click_hook)();
+
 // Clicks on a battery box (its caption, label or edit) read that battery; not while a run or a status
 // check talks to the instrument, whose exchange must not be broken into.
 void GroupBox_UV_BatteryClick();

@@ -1,7 +1,10 @@
 #include "app/wiring.h"
 
+#include "app/form_main_commands_wiring.h"
+#include "app/form_main_commands_measure.h"
 #include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/form_main_status.h"
 #include "app/form_main_status_layout.h"
 #include "app/form_main_timers.h"
 #include "app/loaddata_tx0.h"
@@ -105,6 +108,7 @@ void Wire_Status_Panel() {
     Setup_Options_Show_Status_Panel_hook = _Form_main_Show_Status_Panel;
     Measure_Hooks.Form_main_Show_Status_Panel = _Form_main_Show_Status_Panel;
     Measure_Views_Changed_hook = Form_Main_Measure_Views_Changed;
+    Status_Panel_Measurement_Click_hook = MainMenu_measure_GoClick;
 }
 
 }  // namespace
@@ -128,4 +132,5 @@ void Velmora_Wiring() {
     Wire_Parameter_Window();
     Wire_Main_Window_Caption();
     Wire_Status_Panel();
+    Form_Main_Commands_Wiring();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/form_main_status_layout.h"
 #include "core/tools_datetime.h"
@@ -375,4 +376,19 @@ TEST_F(Status_Panel, TheOptionsWindowAndTheRunRestackThePanel) {
     ASSERT_NE(Measure_Hooks.Form_main_Show_Status_Panel, nullptr);
     Measure_Hooks.Form_main_Show_Status_Panel(false);
     EXPECT_EQ(Shown_Boxes(), (std::vector<std::string>{"GroupBox_Measurement", "GroupBox_DeviceRMT_Com"}));
+}
+
+// The measurement box, its point slider and its label stand for Measure/Start and Stop.
+TEST_F(Status_Panel, AClickOnTheMeasurementBoxRunsStartAndStop) {
+    for (bool* s : kAll_Switches) *s = false;
+    ProgrammShowMeasurement = true;
+    _Form_main_Show_Status_Panel(true);
+    QWidget* controls[] = {_Form_Main->GroupBox_Measurement, _Form_Main->CWSlide_num, _Form_Main->Label_Measurement};
+    for (QWidget* c : controls) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "Measure: First set electrodes and profile header");
+        QTest::mouseClick(c, Qt::LeftButton);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
 }

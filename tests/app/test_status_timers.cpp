@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "app/form_main_commands_measure.h"
 #include "app/velmora_windows.h"
 #include "core/tools_common_getfolderar.h"
 #include "measure/measure.h"
@@ -204,6 +205,28 @@ TEST_F(Idle_Poll, AMeasuringCommandWaitsForThePollAndIsRefusedInsideIt) {
     aDevice_check_and_show_device_status_and_batteries();
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(aDevice_Status_Check_Depth, 0);
+}
+
+// Start and the contact resistances clicked while the poll waits for the instrument: refused, no run.
+TEST_F(Idle_Poll, StartAndTheContactResistancesInsideThePollAreRefused) {
+    Wenner_Profile(1);
+    const struct {
+        const char* name;
+        void (*click)();
+    } cases[] = {{"Measure/Start", MainMenu_measure_GoClick},
+                 {"Measure/Contact resistance", MainMenu_Measure_ContactResistanceClick}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Export_Calls calls;
+        calls.at["Device_read_firmware_set_default_parameters"] = c.click;
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Info, "The instrument is being checked just now.");
+        Tick();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_FALSE(mParameter.measuring);
+        EXPECT_EQ(Form_Main_Measure.MainMenu_measure_Go, "Start ...");
+        EXPECT_FALSE(Timer_Device_COM_status_UV_Battery_active);
+    }
 }
 
 // The while-measuring timer asks for a status poll only during a run.
