@@ -120,19 +120,23 @@ std::string ZOND_Header_Line(bool y, bool z, bool phase) {
 namespace {
 
 // The columns of one electrode: x, y and z each followed by a blank, y and z left empty when off.
-Export_Electrode_Texts Electrode_Columns(bool y, bool z) {
-    return Export_Electrode_Texts([y, z](std::string& line, const Electrode_Position_Type& p) {
+Export_Electrode_Texts::Make Electrode_Columns(bool y, bool z) {
+    return [y, z](std::string& line, const Electrode_Position_Type& p) {
         Export_Append_Coordinate_0(line, p.x_m);
         line += ' ';
         if (y) Export_Append_Coordinate_0(line, p.y_m);
         line += ' ';
         if (z) Export_Append_Coordinate_0(line, p.z_m);
         line += ' ';
-    });
+    };
+}
+
+const Electrode_Position_Type& Electrode_Of(const mData_type& d, Electrode_Role r) {
+    return Electrode_Position_Lookup(r, Number_Of(d, r));
 }
 
 void Append_Electrodes(std::string& line, Export_Electrode_Texts& columns, const ZOND_Row& row, const mData_type& d) {
-    for (Electrode_Role r : row.roles) columns.Append(line, Electrode_Position_Lookup(r, Number_Of(d, r)));
+    for (Electrode_Role r : row.roles) columns.Append(line, Electrode_Of(d, r));
 }
 
 void Append_Values(std::string& line, const mData_type& d, bool phase) {
@@ -156,8 +160,8 @@ void Append_Values(std::string& line, const mData_type& d, bool phase) {
 std::string ZOND_Electrodes_Text(const mData_type& d, bool y, bool z) {
     bool longForm = false;
     std::string s;
-    Export_Electrode_Texts columns = Electrode_Columns(y, z);
-    Append_Electrodes(s, columns, Row(longForm), d);
+    const Export_Electrode_Texts::Make columns = Electrode_Columns(y, z);
+    for (Electrode_Role r : Row(longForm).roles) columns(s, Electrode_Of(d, r));
     return s;
 }
 
@@ -174,7 +178,7 @@ bool Save_ZOND(const std::string& fileName, bool y, bool z, bool phase, bool top
     f.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * (row.roles.size() * 36 + 36));
     f.Line(ZOND_Header_Line(y, z, phase));
     std::string line;
-    Export_Electrode_Texts columns = Electrode_Columns(y, z);
+    Export_Electrode_Texts columns(Electrode_Columns(y, z));
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (Export_Missing(d.U_mV) || !(d.I_mA > 0)) continue;
