@@ -105,6 +105,11 @@ T_Form_Main_Tabs::T_Form_Main_Tabs(T_Form_Main& w) : QObject(&w), w_(w) {
     connect(ComboBox_pSection_pZ_mAryNum, &QComboBox::currentIndexChanged, this,
             [](int i) { Guarded([i] { ComboBox_pSection_pZ_mAryNumChange(i); }); });
 
+    // A frequency chosen by the user shows its list (the panel sets the choice without signals).
+    if (w.ComboBox_f)
+        connect(w.ComboBox_f, &QComboBox::currentIndexChanged, this,
+                [](int i) { Guarded([i] { _Form_main_ComboBox_fChange(i); }); });
+
     // The page control's stack has laid its pages out when its resize reaches a filter.
     stack_ = w.PageControl_rho_phi_rhof_phif_U_Hydro->findChild<QStackedWidget*>();
     if (stack_) stack_->installEventFilter(this);

@@ -92,6 +92,7 @@ void Form_main_Depth_Choice_Show();
 // ComboBox_pSection_pZ_mAryNumChange: the chosen depth section is drawn, through the layout.
 void ComboBox_pSection_pZ_mAryNumChange(int32_t index);
 
-// ComboBox_fChange, while the frequency choice is enabled: the chosen frequency index (item + 1) held
-// within the sounding range, its list becomes mData_ary, the grids are refreshed and phi and rho updated.
+// ComboBox_fChange (the status panel's frequency choice changed by the user), while the choice is
+// enabled: the chosen frequency index (item + 1) held within the sounding range, its list becomes
+// mData_ary, the grids are refreshed and phi and rho updated.
 void _Form_main_ComboBox_fChange(int32_t item_index);

@@ -285,8 +285,13 @@ TEST_F(Tabs_Test, AnotherFrequencyShowsItsListHeldWithinTheSoundingRange) {
     mParameter.f_num_sounding_max = 2;
     for (int32_t i = 1; i <= mData_ary_max; ++i) mData_ary_f[3][i].rho_ohmm = 1;  // outside the range
     Form_Main_Measure.ComboBox_f_Enabled = true;
-    _Form_main_ComboBox_fChange(5);  // item 5 is frequency 6: held at 2
+    // The user picks the fifth frequency of the status panel's choice: held at the second.
+    QComboBox* f = _Form_Main->ComboBox_f;
+    ASSERT_GE(f->count(), 5);
+    ASSERT_NE(f->currentIndex(), 4);
+    f->setCurrentIndex(4);
     EXPECT_EQ(Form_Main_Measure.ComboBox_f_ItemIndex, 1);
+    EXPECT_EQ(f->currentIndex(), 1);
     EXPECT_FLOAT_EQ(mData_ary[7].rho_ohmm, mData_ary_f[2][7].rho_ohmm);
     EXPECT_EQ(mDataShow_Grid_Cell(mDataShow_Main_Grid, mDataShow_Col_rho, 8), Real_to_String(mData_ary_f[2][7].rho_ohmm, 9, 3));
     float lo = 0, hi = 0;
