@@ -53,16 +53,29 @@ void Derived_Missing(mData_type& d) {
 mDataR_Type& mDataR_Remote_B() { return mDataR_ary[int64_t(Electrode_num_last) + 1]; }
 mDataR_Type& mDataR_Remote_A() { return mDataR_ary[int64_t(Electrode_num_last) + 2]; }
 
+namespace {
+
+// Every entry of a list as the reset record with its own index in num2 and the list's frequency: what
+// mData_ary_f_init copies from a list just reset, without reading that list back for each of the ten.
+void Fill_Reset(mData_List& list, float f_Hz) {
+    mData_type r = mData_reset;
+    r.f_Hz = f_Hz;
+    for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
+        mData_type& d = list[i];
+        d = r;
+        d.num2 = i;
+    }
+}
+
+}  // namespace
+
 void mData_ary_reset() {
     Build_Reset_Record();
     mData = mData_reset;
-    for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
-        mData_ary[i] = mData_reset;
-        mData_ary[i].num2 = i;
-    }
+    Fill_Reset(mData_ary, mData_reset.f_Hz);
     mData_ary_max = 0;
     mData_ary_JustNow = 0;
-    mData_ary_f_init();
+    for (int k = 1; k <= 10; ++k) Fill_Reset(mData_ary_f[k], aDevice_f_Hz[k]);
     mDataR_ary_reset();
     if (mData_reciprocal_reset_hook) mData_reciprocal_reset_hook();
 }

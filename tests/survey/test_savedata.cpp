@@ -368,6 +368,26 @@ TEST_F(SaveDataTest, PartFilesOfAMixedProfileDescribeTheirPartAndKeepItsPoints) 
     EXPECT_EQ(File_Lines(Path("same.tx0"))[1].rfind("* Data file is a part", 0), std::string::npos);
 }
 
+TEST_F(SaveDataTest, FileSavedFromAPartFileNamesThePartFileAsItsOriginal) {
+    Fake_Missing_Sections();
+    Electrode_MeasurementType = 101;
+    Point(1, 1, 4, 2, 3);
+    const std::string part = Path("survey_Wenner.tx0"), again = Path("again.tx0");
+    ASSERT_TRUE(SaveData_tx0(part, false, false, true, 0));
+    const std::string data_line = File_Lines(part).at(0);
+    ASSERT_EQ(data_line.rfind("* Data file >" + part + "<  * ", 0), 0u);
+    bool ok = false;
+    FileIO_open(1, false, part, ok);
+    ASSERT_TRUE(ok);
+    FileIO_Read_Version_Info();
+    FileIO_close();
+    ASSERT_TRUE(SaveData_tx0(again, false, false));
+    const std::vector<std::string> original = Block(File_Lines(again), "* Version info of original tx0 file");
+    ASSERT_GE(original.size(), 2u);
+    // The part file's name and date, not its part line.
+    EXPECT_EQ(original[1], "* Original d" + data_line.substr(3));
+}
+
 TEST_F(SaveDataTest, MultiFrequencyWritesOneBlockPerSoundingFrequencyAndOneHeader) {
     mParameter.f_sounding = true;
     mParameter.f_num_sounding_min = 2, mParameter.f_num_sounding_max = 4;
