@@ -1,16 +1,16 @@
 #include <QApplication>
+#include <string>
+#include <vector>
 
-#include "app/form_main.h"
+#include "app/velmora_main.h"
 #include "app/wiring.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     Velmora_Wiring();
-    _Form_Main = new T_Form_Main();
-    _Form_Main->show();
-    const int rc = app.exec();
-    delete _Form_Main;
-    _Form_Main = nullptr;
-    return rc;
+    std::vector<std::string> args;
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    return Velmora_Main(args);
 }

@@ -1,9 +1,18 @@
 #include "app/wiring.h"
 
+#include "app/form_main_startup.h"
+#include "app/loaddata_tx0.h"
+
+#include "core/sprache_velmora.h"
 #include "measure/adevice.h"
 #include "measure/adevice_link.h"
 #include "measure/adevice_operations.h"
+#include "measure/form_setup_mparameters.h"
 #include "measure/measure_hooks.h"
+#include "measure/measurer.h"
+#include "measure/measurer_file.h"
+#include "measure/measurer_window.h"
+#include "measure/setup_mparameters.h"
 #include "measure/setup_options_cva.h"
 #include "model/mdata.h"
 #include "model/mdata_reciprocal.h"
@@ -18,6 +27,7 @@
 #include "survey/savedata.h"
 #include "survey/setup_electrodes_cables_checks.h"
 #include "survey/setup_electrodes_profile.h"
+#include "survey/setup_electrodes_profile_form.h"
 #include "survey/setup_electrodes_profile_levels.h"
 #include "survey/setup_electrodes_profile_positions.h"
 #include "survey/setup_electrodes_profile_show.h"
@@ -29,6 +39,20 @@ namespace {
 void Wire_Data_File_Sections() {
     SaveData_Sections[SaveData_Profile].write = [] { Setup_Electrodes_Profile_Readwrite_To_File(0); };
     SaveData_Sections[SaveData_Program_options].write = [] { Setup_Options_Readwrite_To_File(0); };
+    SaveData_Sections[SaveData_Measurement_settings].write = [] { mParameter_Readwrite_To_File(0); };
+    SaveData_Sections[SaveData_Measurements].write = [] { Measurements_Readwrite_To_File(0); };
+    LoadData_Hook.mParameter_Readwrite_To_File = mParameter_Readwrite_To_File;
+    SaveData_Sections[SaveData_Contact_resistances].write = [] { MeasureR_Readwrite_To_File(0, true); };
+    LoadData_Hook.MeasureR_Readwrite_To_File = MeasureR_Readwrite_To_File;
+    LoadData_Hook.MeasureR_all_Electrodes_measured = MeasureR_all_Electrodes_measured;
+    LoadData_Hook.MeasureR_Show_All_Rows = MeasureR_Show_All_Rows;
+}
+
+// The measurement-parameter window as the options and profile windows open it.
+void Wire_Parameter_Window() {
+    Setup_Options_mParameters_Window_Modal_hook = Form_Setup_mParameters_Show_Modal;
+    Profile_mParameters_Window_Modal_hook = Form_Setup_mParameters_Show_Modal_with_Preset;
+    Profile_mParameters_Captions_hook = Setup_mParameters_Captions;
 }
 
 // What the version block of a data file says about the instrument.
@@ -61,6 +85,14 @@ void Wire_Profile_Window() {
     Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
 }
 
+// Whoever changes the language, the file or the run renews the main window's caption and menus.
+void Wire_Main_Window_Caption() {
+    Sprache_Caption_and_Menus_hook = _Form_main_Caption_and_Menus_again;
+    Measure_Hooks.Form_main_Caption_and_Menus = _Form_main_Caption_and_Menus_again;
+    SaveData_Caption_and_Menus_hook = [](const std::string& f) { _Form_main_Caption_and_Menus(f, true); };
+    LoadData_Hook.Caption_and_Menus = _Form_main_Caption_and_Menus;
+}
+
 }  // namespace
 
 void Velmora_Wiring() {
@@ -79,4 +111,6 @@ void Velmora_Wiring() {
     mDataShow_f_num_of_Hz_hook = aDevice_f_num_of_Hz;
     Wire_Measurement_Run();
     Wire_Profile_Window();
+    Wire_Parameter_Window();
+    Wire_Main_Window_Caption();
 }

@@ -88,3 +88,7 @@ bool T_Form_Tools_ErrorMessages::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Panel1 && e->type() == QEvent::Resize) ButtonClear->move(Panel1->width() - 82, ButtonClear->y());
     return QWidget::eventFilter(watched, e);
 }
+
+void Form_Tools_ErrorMessages_Create() {
+    if (!_Form_Tools_ErrorMessages) _Form_Tools_ErrorMessages = new T_Form_Tools_ErrorMessages();
+}

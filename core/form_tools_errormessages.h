@@ -33,3 +33,6 @@ protected:
 };
 
 extern T_Form_Tools_ErrorMessages* _Form_Tools_ErrorMessages;
+
+// Creates the one window unless it exists.
+void Form_Tools_ErrorMessages_Create();

@@ -126,5 +126,9 @@ bool Form_Measure_Show_Modal() {
     return ok;
 }
 
+void Form_Measure_Create() {
+    if (!_Form_Measure) _Form_Measure = new T_Form_Measure();
+}
+
 // The meta-object code goes into this unit's own object, so a library takes it only with the unit.
 #include "moc_form_measure.cpp"

@@ -29,5 +29,8 @@ private:
 
 extern T_Form_Measure* _Form_Measure;
 
+// Creates the one window unless it exists.
+void Form_Measure_Create();
+
 // Shows the dialog modally (made once); true when it closed with OK.
 bool Form_Measure_Show_Modal();

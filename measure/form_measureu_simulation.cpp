@@ -179,5 +179,9 @@ bool T_Form_MeasureU_simulation::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+void Form_MeasureU_simulation_Create() {
+    if (!_Form_MeasureU_simulation) _Form_MeasureU_simulation = new T_Form_MeasureU_simulation();
+}
+
 // The meta-object code goes into this unit's own object, so a library takes it only with the unit.
 #include "moc_form_measureu_simulation.cpp"

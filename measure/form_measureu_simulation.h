@@ -41,3 +41,6 @@ private:
 };
 
 extern T_Form_MeasureU_simulation* _Form_MeasureU_simulation;
+
+// Creates the one window unless it exists.
+void Form_MeasureU_simulation_Create();

@@ -143,3 +143,7 @@ void T_Form_mDataShowOverview::showEvent(QShowEvent* e) {
     Update_StatusBar();
     QWidget::showEvent(e);
 }
+
+void Form_mDataShowOverview_Create() {
+    if (!_Form_mDataShowOverview) _Form_mDataShowOverview = new T_Form_mDataShowOverview();
+}

@@ -45,3 +45,6 @@ private:
 };
 
 extern T_Form_mDataShowOverview* _Form_mDataShowOverview;
+
+// Creates the one window unless it exists.
+void Form_mDataShowOverview_Create();

@@ -16,6 +16,7 @@
 #include "core/tools_datetime.h"
 #include "core/tools_errormessages.h"
 #include "core/tools_fileio.h"
+#include "measure/adevice_link.h"
 #include "model/electrode_positions.h"
 #include "model/geofactor.h"
 #include "model/gps_movingarray.h"
@@ -162,6 +163,9 @@ protected:
         mData_ary_set_ABMN(30, 31, 33, 34, points + 2);
         mData_ary[points + 2].f_Hz = 4.16f;  // to be measured at the survey's frequency
         mData_ary_check();
+        // As in the program after a run: the instrument's tables are loaded and the tables show the points.
+        aDevice_initialisiere_Frequenzen_und_Stroeme();
+        mDataShow_Refresh_Grids(true, 0);
     }
 
     // Point i with a value in every measured column.

@@ -501,6 +501,7 @@ class ContactResistances : public ReadBackFixture, public ::testing::WithParamIn
 
 TEST_P(ContactResistances, IncompleteOnesSwitchOffTheLargestCurrent) {
     Build_Survey(3);
+    mParameter.I_num_useMaxPossible = true;  // the file's measurement settings carry it
     ASSERT_TRUE(SaveData_tx0(file, false, true));
     static int reads;
     reads = 0;

@@ -23,6 +23,9 @@ struct Emulator_Options {
     bool two_byte_addresses = false;      // the chain's address length at power-on
     std::optional<bool> handshake;        // echo addresses; default from the firmware
     double contact_resistance_Ohm = 1000.0;  // per electrode, also the remote terminals
+    // Electrodes (by address) and remote terminals whose contact differs from contact_resistance_Ohm.
+    std::map<uint32_t, double> contact_Ohm;
+    std::optional<double> remote_A_contact_Ohm, remote_B_contact_Ohm;
     double max_transmitter_V = 400.0;     // above it the transmitter circuit counts as open
     double receiver_limit_mV = 10000.0;   // above it the receiver is overloaded
     double phase_mrad = 0.0;              // U90 = U * phase

@@ -246,6 +246,18 @@ Answer Protocol_Engine::Parameter_Byte(uint8_t byte) {
     return {};
 }
 
+double Protocol_Engine::Contact_Ohm(const std::vector<uint32_t>& role, const std::optional<double>& terminal) const {
+    // An unswitched role is the instrument's terminal; electrodes switched together share the current.
+    if (role.empty()) return terminal.value_or(options_.contact_resistance_Ohm);
+    double conductance = 0.0;
+    for (uint32_t address : role) {
+        if (!Find(address)) continue;
+        const auto it = options_.contact_Ohm.find(address);
+        conductance += 1.0 / (it == options_.contact_Ohm.end() ? options_.contact_resistance_Ohm : it->second);
+    }
+    return conductance > 0.0 ? 1.0 / conductance : 0.0;
+}
+
 const Chain_Electrode* Protocol_Engine::Find(uint32_t address) const {
     for (const auto& e : state_.electrodes)
         if (e.address == address) return &e;
@@ -266,7 +278,8 @@ Reading Protocol_Engine::Measure_Roles(const Roles& roles) const {
     // A current role switched only to addresses nobody answers leaves the circuit open.
     const bool a_open = !roles.A.empty() && q.A.empty();
     const bool b_open = !roles.B.empty() && q.B.empty();
-    r.transmitter_V = I_A * 2.0 * options_.contact_resistance_Ohm;
+    r.transmitter_V = I_A * (Contact_Ohm(roles.A, options_.remote_A_contact_Ohm) +
+                             Contact_Ohm(roles.B, options_.remote_B_contact_Ohm));
     r.open = faults_.open_transmitter || a_open || b_open || r.transmitter_V > options_.max_transmitter_V;
     if (r.open) {
         r.transmitter_V = options_.max_transmitter_V;

@@ -94,6 +94,8 @@ private:
     std::string One_Value_Reply(double value) const;
     Answer Current_Step(uint8_t code);
     const Chain_Electrode* Find(uint32_t address) const;
+    // Contact resistance of the electrodes switched in one current role.
+    double Contact_Ohm(const std::vector<uint32_t>& role, const std::optional<double>& terminal) const;
 
     Emulator_Options options_;
     std::string firmware_;

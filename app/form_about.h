@@ -1,0 +1,15 @@
+// The About window. For now only the window itself: it is made in its place among the program's
+// windows at start and lives until the program ends; its controls come with its own work.
+#pragma once
+#include <QDialog>
+
+class T_Form_About : public QDialog {
+    Q_OBJECT
+public:
+    explicit T_Form_About(QWidget* parent = nullptr);
+};
+
+extern T_Form_About* _Form_About;
+
+// Creates the one window unless it exists.
+void Form_About_Create();

@@ -1,0 +1,15 @@
+// The light mode's settings window. For now only the window itself: it is made in its place among the program's
+// windows at start and lives until the program ends; its controls come with its own work.
+#pragma once
+#include <QWidget>
+
+class T_Form_ProgrammModus_Light : public QWidget {
+    Q_OBJECT
+public:
+    explicit T_Form_ProgrammModus_Light(QWidget* parent = nullptr);
+};
+
+extern T_Form_ProgrammModus_Light* _Form_ProgrammModus_Light;
+
+// Creates the one window unless it exists.
+void Form_ProgrammModus_Light_Create();

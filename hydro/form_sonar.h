@@ -1,0 +1,15 @@
+// The echo-sounder window. For now only the window itself: it is made in its place among the program's
+// windows at start and lives until the program ends; its controls come with its own work.
+#pragma once
+#include <QWidget>
+
+class T_Form_Sonar : public QWidget {
+    Q_OBJECT
+public:
+    explicit T_Form_Sonar(QWidget* parent = nullptr);
+};
+
+extern T_Form_Sonar* _Form_Sonar;
+
+// Creates the one window unless it exists.
+void Form_Sonar_Create();
