@@ -50,6 +50,19 @@ void Derived_Missing(mData_type& d) {
 
 }  // namespace
 
+void mData_List::Reset_Numbered(const mData_type& record) {
+    // Entries above the changed ones already hold the record, unless the record itself is another one.
+    const int64_t last = reset_known_ && reset_as_ == record ? changed_ : high;
+    mData_type* d = Base::begin();
+    for (int64_t i = low; i <= last; ++i, ++d) {
+        *d = record;
+        d->num2 = int32_t(i);
+    }
+    reset_as_ = record;
+    reset_known_ = true;
+    changed_ = low - 1;
+}
+
 mDataR_Type& mDataR_Remote_B() { return mDataR_ary[int64_t(Electrode_num_last) + 1]; }
 mDataR_Type& mDataR_Remote_A() { return mDataR_ary[int64_t(Electrode_num_last) + 2]; }
 
@@ -60,11 +73,7 @@ namespace {
 void Fill_Reset(mData_List& list, float f_Hz) {
     mData_type r = mData_reset;
     r.f_Hz = f_Hz;
-    for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
-        mData_type& d = list[i];
-        d = r;
-        d.num2 = i;
-    }
+    list.Reset_Numbered(r);
 }
 
 }  // namespace
