@@ -87,6 +87,7 @@ private:
         Setup_Electrodes_Profile.CheckBox_Electrodes_Equidistant = false;
         Setup_Options_Readwrite_To_File(1);
         if (LoadData_Hook.mParameter_Readwrite_To_File) LoadData_Hook.mParameter_Readwrite_To_File(1);
+        if (!LoadData_Frequency_Index_in_Table()) return refuse();
         // A file without data adds no points (the list still holds the file before it).
         const bool has_data = LoadData_Has_Data_Section();
         const bool data_read = mData_Read_File_To_mData();
