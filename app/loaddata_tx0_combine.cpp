@@ -77,7 +77,8 @@ private:
                                       " at electrode[" + std::to_string(misfit_) + "]",
                                   "Elektrodenpositionen passen nicht in Datei(" + std::to_string(i) + ")=" + file_name +
                                       " bei Elektrode[" + std::to_string(misfit_) + "]");
-            mData_ary_max = 0;
+            // An empty list has no point measured last.
+            mData_ary_max = mData_ary_JustNow = 0;
             LoadData_Close();
             return false;
         }

@@ -921,6 +921,22 @@ void Commit(const std::vector<Read_Point>& pts) {
         }
 }
 
+// mData_ary_one_frequency over the measured points: a point not measured yet carries the frequency it was
+// planned with, or none, and a survey read half measured (the backup of a run that stopped) is no survey
+// of two measured frequencies.
+bool Measured_At_One_Frequency() {
+    const mData_type* first = nullptr;
+    for (int32_t i = 1; i <= mData_ary_max; ++i) {
+        const mData_type& d = mData_ary[i];
+        if (Is_Missing(d.U_mV)) continue;
+        if (!first)
+            first = &d;
+        else if (!Is_Equal(d.f_Hz, first->f_Hz, 0.01))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool mData_Read_File_To_mData() {
@@ -976,7 +992,7 @@ bool mData_Read_File_To_mData() {
         return false;
     }
     Commit(pts);
-    if (!mParameter.f_sounding && !mData_ary_one_frequency())
+    if (!mParameter.f_sounding && !Measured_At_One_Frequency())
         Message_Problem_EN_DE("Data file contains more than one measured frequency",
                               "Daten enthalten mehr als eine gemessene Frequenz");
     return true;

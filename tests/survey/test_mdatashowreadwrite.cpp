@@ -523,6 +523,24 @@ TEST_F(DataFileTest, EachPointGoesToTheListOfItsFrequency) {
     EXPECT_FALSE(Read_Data(Data_File({kLine1})));
 }
 
+// A survey saved half measured (the backup of a run that stopped): the points not measured yet carry the
+// frequency they were planned with, or none.
+TEST_F(DataFileTest, OnlyMeasuredPointsCountForASecondFrequency) {
+    auto line = [](const char* U, const char* f) {
+        std::string l = kLine1;
+        l.replace(35, 9, U);
+        l.replace(88, 6, f);
+        return l;
+    };
+    const std::string planned = line("        -", " -1.00"), unplanned = line("        -", "     -");
+    ASSERT_TRUE(Read_Data(Data_File({kLine1, planned, kLine1, unplanned})));
+    ASSERT_TRUE(Read_Data(Data_File({planned, kLine1})));
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Problem, "Data file contains more than one measured frequency");
+    ASSERT_TRUE(Read_Data(Data_File({planned, kLine1, unplanned, line("345.62500", "  1.00")})));
+    EXPECT_EQ(mData_ary_max, 4);
+}
+
 TEST_F(DataFileTest, MultiFrequencyBlocksSplitIntoTheSoundingLists) {
     mParameter.f_sounding = true;
     mParameter.f_num_sounding_min = 2, mParameter.f_num_sounding_max = 4;
