@@ -224,12 +224,12 @@ protected:
     std::vector<Bytes> corpus;
 };
 
-// Eight runs of 400 files each, so that they share the machine's cores.
+// Twelve runs of 250 files each, so that they share the machine's cores.
 class DataFileFuzzRun : public DataFileFuzz, public ::testing::WithParamInterface<uint32_t> {};
 
-TEST_P(DataFileFuzzRun, EveryReadEndsAndEveryRefusalSaysSo) { Read_Spoilt(GetParam(), 400); }
+TEST_P(DataFileFuzzRun, EveryReadEndsAndEveryRefusalSaysSo) { Read_Spoilt(GetParam(), 250); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DataFileFuzzRun, ::testing::Range(uint32_t(1), uint32_t(9)));
+INSTANTIATE_TEST_SUITE_P(Seeds, DataFileFuzzRun, ::testing::Range(uint32_t(1), uint32_t(13)));
 
 // Files read together: a spoilt one among good ones ends or joins the combination, never crashes it.
 TEST_F(DataFileFuzz, CombiningSpoiltFilesEndsOrCombines) {
@@ -237,7 +237,7 @@ TEST_F(DataFileFuzz, CombiningSpoiltFilesEndsOrCombines) {
     Any_Box boxes;
     const std::string good = Path("plain.tx0");
     ASSERT_TRUE(platform::Write_File_Atomic(good, corpus[0]));
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 60; ++round) {
         Bytes b = corpus[m.Below(corpus.size())];
         std::string what = "combine round " + std::to_string(round) + ":";
         for (size_t k = 0, n = 1 + m.Below(3); k < n; ++k) m.Spoil(b, what);

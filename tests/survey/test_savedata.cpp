@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -337,6 +341,48 @@ TEST_F(SaveDataTest, WriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoTemporaryFil
         for (const auto& e : fs::directory_iterator(dir.path().toStdString())) names.push_back(e.path().filename());
         EXPECT_EQ(names, std::vector<std::string>{"half.tx0"});
     }
+}
+
+// The disk refuses to take more (a full card, a file size limit): the data file and the backup file stay
+// as they were, the saved flags stay off, and no half file is left beside them.
+TEST_F(SaveDataTest, ADiskThatRefusesAWriteKeepsTheOldFileAndTheOldBackup) {
+    for (int32_t i = 1; i <= 2000; ++i) Point(i, 1, 4, 2, 3, float(i));
+    const std::string data = Path("survey.tx0"), backup = Path("Velmora_data_tx0.bak");
+    for (const std::string& p : {data, backup}) std::ofstream(p, std::ios::binary) << "OLD " << p << "\r\n";
+    Programm_BackupData_Name = backup;
+    struct Limit {
+        rlimit before{};
+        void (*handler)(int) = SIG_DFL;
+        Limit() {
+            getrlimit(RLIMIT_FSIZE, &before);
+            handler = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead of ending us
+            rlimit small = before;
+            small.rlim_cur = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~Limit() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+    };
+    {
+        Limit limit;
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "File >" + data + "< could not be written completely")
+            .Expect(BoxKind::Problem, "File >" + backup + "< could not be written completely");
+        EXPECT_FALSE(SaveData_tx0(data, false, true));
+        SaveData_tx0_Backup();
+    }
+    EXPECT_EQ(File_Text(data), "OLD " + data + "\r\n");
+    EXPECT_EQ(File_Text(backup), "OLD " + backup + "\r\n");
+    EXPECT_FALSE(mData_saved);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path().toStdString())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Velmora_data_tx0.bak", "survey.tx0"}));
+    // With room again the same save goes through.
+    EXPECT_TRUE(SaveData_tx0(data, false, true));
+    EXPECT_EQ(File_Lines(data).back().substr(0, 5), " 2000");
 }
 
 TEST_F(SaveDataTest, PartFilesOfAMixedProfileDescribeTheirPartAndKeepItsPoints) {
