@@ -96,11 +96,13 @@ void mData_ary_delete_i(int32_t i) {
 }
 
 void mData_ary_f_init() {
+    // Read only: the list stays as far used as it was.
+    const mData_List& from = mData_ary;
     for (int k = 1; k <= 10; ++k) {
         mData_List& list = mData_ary_f[k];
         const float f = aDevice_f_Hz[k];
         for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
-            list[i] = mData_ary[i];
+            list[i] = from[i];
             list[i].f_Hz = f;
         }
     }

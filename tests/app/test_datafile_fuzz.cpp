@@ -31,13 +31,14 @@ public:
 
     BoxAnswer Answer(const BoxRequest& r) override {
         ++count;
+        problems += r.kind == BoxKind::Problem;
         last = r.text;
         if (r.kind == BoxKind::Dialog && !choose.empty()) return BoxAnswer{true, choose};
         const bool yes = r.kind == BoxKind::Info || r.kind == BoxKind::InfoBox || r.kind == BoxKind::Problem;
         return BoxAnswer{yes, {}};
     }
 
-    size_t count = 0;
+    size_t count = 0, problems = 0;
     std::string last;
     std::string choose;  // the dialog's answer: file names, one a line
 };
@@ -237,6 +238,7 @@ TEST_F(DataFileFuzz, CombiningSpoiltFilesEndsOrCombines) {
     Any_Box boxes;
     const std::string good = Path("plain.tx0");
     ASSERT_TRUE(platform::Write_File_Atomic(good, corpus[0]));
+    int combinations = 0;
     for (int round = 0; round < 60; ++round) {
         Bytes b = corpus[m.Below(corpus.size())];
         std::string what = "combine round " + std::to_string(round) + ":";
@@ -244,15 +246,21 @@ TEST_F(DataFileFuzz, CombiningSpoiltFilesEndsOrCombines) {
         const std::string spoilt = Path("spoilt.tx0");
         ASSERT_TRUE(platform::Write_File_Atomic(spoilt, b));
         boxes.choose = round % 2 ? good + "\n" + spoilt + "\n" : spoilt + "\n" + good + "\n";
-        const size_t before = boxes.count;
+        const size_t before = boxes.problems;
+        bool combined = false;
         try {
-            LoadData_File_Read_and_combine();
+            combined = LoadData_File_Read_and_combine();
         } catch (const std::exception& e) {
             ADD_FAILURE() << what << " raised " << e.what();
         }
-        EXPECT_GT(boxes.count, before) << what;
+        combinations += combined;
+        if (!combined) {
+            EXPECT_GT(boxes.problems, before) << what << ": not combined without a message";
+        }
         Expect_Inside_The_Tables(what);
     }
+    EXPECT_GT(combinations, 5);
+    EXPECT_LT(combinations, 55);
 }
 
 }  // namespace
