@@ -135,6 +135,14 @@ struct Backup_Watch {
 };
 Backup_Watch g_watch;
 
+// The file's bytes from the first data line on (the data lines are plain ASCII, CR LF each).
+std::string Data_Bytes(const std::string& path) {
+    const std::string bytes = File_Bytes(path);
+    size_t p = bytes.find("\r\n* Data *");
+    for (int k = 0; k < 3 && p != std::string::npos; ++k) p = bytes.find("\r\n", p + 2);
+    return p == std::string::npos ? std::string() : bytes.substr(p + 2);
+}
+
 void Backup_and_Look() {
     SaveData_tx0_Backup();
     Backup_Watch& w = g_watch;
@@ -146,17 +154,22 @@ void Backup_and_Look() {
         return;
     }
     w.stored.push_back(mDataShow_Data_Line(now, " "));
-    const std::vector<std::string> lines = Data_Lines(w.path);
-    if (lines.size() != size_t(mData_ary_max)) {
-        w.fault = "after point " + std::to_string(now) + ": " + std::to_string(lines.size()) + " data lines";
-        return;
-    }
-    for (int32_t i = 1; i <= now; ++i)
-        if (lines[size_t(i - 1)] != w.stored[size_t(i)]) {
-            w.fault = "after point " + std::to_string(now) + ", point " + std::to_string(i) + ":\n" +
-                      lines[size_t(i - 1)] + "\nfor\n" + w.stored[size_t(i)];
+    const std::string data = Data_Bytes(w.path);
+    size_t at = 0;
+    for (int32_t i = 1; i <= mData_ary_max; ++i) {
+        const size_t end = data.find("\r\n", at);
+        if (end == std::string::npos) {
+            w.fault = "after point " + std::to_string(now) + ": " + std::to_string(i - 1) + " data lines";
             return;
         }
+        if (i <= now && data.compare(at, end - at, w.stored[size_t(i)]) != 0) {
+            w.fault = "after point " + std::to_string(now) + ", point " + std::to_string(i) + ":\n" +
+                      data.substr(at, end - at) + "\nfor\n" + w.stored[size_t(i)];
+            return;
+        }
+        at = end + 2;
+    }
+    if (at != data.size()) w.fault = "after point " + std::to_string(now) + ": more data lines than points";
 }
 
 // The 60-electrode run with a backup after every point: each backup holds every point measured so far

@@ -225,12 +225,12 @@ protected:
     std::vector<Bytes> corpus;
 };
 
-// Twelve runs of 250 files each, so that they share the machine's cores.
+// Sixteen runs of 190 files each, so that they share the machine's cores.
 class DataFileFuzzRun : public DataFileFuzz, public ::testing::WithParamInterface<uint32_t> {};
 
-TEST_P(DataFileFuzzRun, EveryReadEndsAndEveryRefusalSaysSo) { Read_Spoilt(GetParam(), 250); }
+TEST_P(DataFileFuzzRun, EveryReadEndsAndEveryRefusalSaysSo) { Read_Spoilt(GetParam(), 190); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DataFileFuzzRun, ::testing::Range(uint32_t(1), uint32_t(13)));
+INSTANTIATE_TEST_SUITE_P(Seeds, DataFileFuzzRun, ::testing::Range(uint32_t(1), uint32_t(17)));
 
 // Files read together: a spoilt one among good ones ends or joins the combination, never crashes it.
 TEST_F(DataFileFuzz, CombiningSpoiltFilesEndsOrCombines) {
