@@ -63,6 +63,7 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form_Main");
     setWindowTitle("Velmora");
     Build_Menu(this);
+    Connect_Menu_Commands();
 
     auto* client = new QWidget(this);
     client->setObjectName("Panel_Client");

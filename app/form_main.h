@@ -21,6 +21,8 @@ public:
     void FormCreate();
     void FormShow();
     bool FormClose();
+    // Every menu item joined to its command (app/form_main_commands.cpp); once, when the window is made.
+    void Connect_Menu_Commands();
 
     // The height of the data grid's panel below the splitter.
     int Lower_Panel_Height() const;

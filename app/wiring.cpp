@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/form_main_commands_wiring.h"
 #include "app/form_main_startup.h"
 #include "app/loaddata_tx0.h"
 
@@ -113,4 +114,5 @@ void Velmora_Wiring() {
     Wire_Profile_Window();
     Wire_Parameter_Window();
     Wire_Main_Window_Caption();
+    Form_Main_Commands_Wiring();
 }

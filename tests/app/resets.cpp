@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/form_main_commands_windows.h"
 #include "app/loaddata_tx0.h"
+#include "app/loaddata_tx0_filedialog.h"
 #include "app/velmora_windows.h"
 #include "app/wiring.h"
 #include "core/constvar.h"
@@ -38,6 +40,8 @@ void Reset_Program() {
     Form_Main_Startup_Reset();
     Form_Main_Hooks_Reset();
     LoadData_Hook = LoadData_Hooks{};
+    File_Dialogs_Reset();
+    Device_Form_reopen = true;
     // A port an earlier test of this process left open is let go without asking the instrument.
     if (aDevice_COM_port_is_open && !aDevice_Exit) {
         ProgrammSimulation = true;
