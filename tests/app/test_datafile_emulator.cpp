@@ -189,7 +189,10 @@ TEST_F(EmulatorDataFile, AfterEveryPointTheBackupHoldsEveryPointSoFar) {
     EXPECT_EQ(g_watch.stored.size(), 571u);
     EXPECT_EQ(g_watch.backups, 571);  // and once more at the end of the run
 
-    LoadData_Hook.File_New = Test_File_New;
+    LoadData_Hook.File_New = [] {
+        Test_File_New();
+        return true;
+    };
     ScriptedBoxes boxes;
     boxes.Expect(BoxKind::Dialog, "Backup data", BoxAnswer{true, g_watch.path});
     ASSERT_TRUE(LoadData_File_Read_backup_file());

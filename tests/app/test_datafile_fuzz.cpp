@@ -170,7 +170,10 @@ protected:
         Hook();
     }
     static void Hook() {
-        LoadData_Hook.File_New = Test_File_New;
+        LoadData_Hook.File_New = [] {
+            Test_File_New();
+            return true;
+        };
     }
 
     // The program after a read: whatever it holds lies in its tables.

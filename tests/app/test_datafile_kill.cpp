@@ -65,7 +65,10 @@ protected:
     void SetUp() override {
         ReadBackFixture::SetUp();
         ASSERT_TRUE(child_dir.isValid());
-        LoadData_Hook.File_New = Test_File_New;
+        LoadData_Hook.File_New = [] {
+            Test_File_New();
+            return true;
+        };
     }
     QTemporaryDir child_dir;
 };
