@@ -86,8 +86,9 @@ bool Load_Lines(const std::string& path) {
 void Finish_Write() {
     Text_File& f = FileIO_File;
     f.out.flush();
-    const bool good = bool(f.out);
     f.out.close();
+    // Some file systems tell of a full disk only when the file is closed.
+    const bool good = bool(f.out);
     std::error_code ec;
     if (good) fs::rename(f.tmp_path, f.path, ec);
     if (!good || ec) {
