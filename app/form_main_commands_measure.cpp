@@ -37,10 +37,9 @@ bool Addresses_OK() {
     return false;
 }
 
-// The status poll of the status panel finishes first: it talks to the instrument too.
-void Wait_For_Status_Poll() {
-    while (Timer_Device_COM_status_UV_Battery_active) Delay_ms(true, 10);
-}
+// The status poll of the status panel finishes first: it talks to the instrument too. False (the user
+// was told) when the click came inside the poll's own exchange, which could then never finish.
+bool Wait_For_Status_Poll() { return aDevice_Wait_Status_Check_Finished(); }
 
 void Tell_Address_Length(bool tell) {
     int32_t min = 0, max = 0;
@@ -52,7 +51,7 @@ bool GPS_Stop_and_Go() { return GPS_MovingArray.used && !GPS_MovingArray.do_cont
 
 void Start() {
     if (!Addresses_OK()) return;
-    Wait_For_Status_Poll();
+    if (!Wait_For_Status_Poll()) return;
     if (!ProgrammSimulation) aDevice(true, false);
     mParameter.allow_AB_on = aDevice_allow_AB_eingeschaltet_lassen();
     if (!mParameter.allow_AB_on) mParameter.switchAB_during_measurement = true;
@@ -107,7 +106,7 @@ void MainMenu_Measure_ContactResistanceClick() {
         Message_Problem_EN_DE("Measurement is running", "Messung läuft gerade");
         return;
     }
-    Wait_For_Status_Poll();
+    if (!Wait_For_Status_Poll()) return;
     if (aDevice_was_connected && !ProgrammSimulation && Options_CVA.Device_allow_Zelkor2byte) Tell_Address_Length(true);
     T_Form_MeasureR* w = Form_MeasureR_Create();
     w->show();

@@ -139,15 +139,17 @@ TEST(MainWindowSurvey, NewProfileMeasureSaveNewOpenGivesTheSurveyBack) {
     EXPECT_EQ(Sections(again), Sections(file));
     EXPECT_EQ(Data_Section(again), Data_Section(file));
     EXPECT_EQ(Data_Section(file).size(), 2u + 54u);
-    // Every other setting comes back too, but for the run's duration, which follows from the points'
-    // times and so keeps only what the data lines hold of them.
+    // Every other setting comes back too, but for the run's duration and the time per point, which follow
+    // from the points' times and so keep only what the data lines hold of them.
     auto settings = [](const std::string& path) {
         std::vector<std::string> kept;
         for (const std::string& l : Lasting_Lines(path))
-            if (l.rfind("* Total time =", 0) != 0) kept.push_back(l);
+            if (l.rfind("* Total time =", 0) != 0 && l.rfind("* Time/measurement (s) =", 0) != 0) kept.push_back(l);
         return kept;
     };
-    EXPECT_EQ(settings(again), settings(file));
+    const auto a = settings(again), b = settings(file);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "settings line " << i + 1;
 }
 
 }  // namespace
