@@ -96,5 +96,9 @@ void LoadData_Close();
 // The message after a cut-off file was read: how many complete data points it gave.
 void LoadData_Cut_Off_Message(const std::string& file_name);
 
+// The frequency index of the measurement settings just read ("f (num)") must lie in the frequency table;
+// one outside is refused with a message that names its line. True when it lies inside.
+bool LoadData_Frequency_Index_in_Table();
+
 // Whether the open file has a "Data" section (the data reader then either reads it or refuses it).
 bool LoadData_Has_Data_Section();
