@@ -24,6 +24,7 @@
 #include "model/generators.h"
 #include "model/generators_common.h"
 #include "model/mdata.h"
+#include "model/mdata_coincident.h"
 #include "model/mparameter.h"
 #include "platform/clock.h"
 #include "tools/emulator/ini_port_entry.h"
@@ -63,7 +64,8 @@ inline void Cables_From_101() {
     eCable_numMax = 3;
 }
 
-// Electrodes 1..60 on the x axis, 5 m apart from 0 m, and the Wenner points of levels 1..last.
+// Electrodes 1..60 on the x axis, 5 m apart from 0 m, and the Wenner points of levels 1..last, their
+// coincident points numbered as the list building leaves them (the pseudo sections draw by them).
 inline void Wenner_Profile(int32_t last_level) {
     Electrode_num_1st = 1;
     Electrode_num_last = 60;
@@ -74,6 +76,7 @@ inline void Wenner_Profile(int32_t last_level) {
     Cables_From_101();
     mData_ary_reset();
     Electrodes_Wenner(1, 1, last_level);
+    mData_ary_check();
 }
 
 // The emulator's chain: the same 60 electrodes by their addresses.
