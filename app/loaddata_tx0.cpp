@@ -13,6 +13,7 @@
 #include "core/tools_errormessages.h"
 #include "core/tools_fileio.h"
 #include "core/tools_message.h"
+#include "model/adevice_tables.h"
 #include "model/mdata.h"
 #include "model/mdata_coincident.h"
 #include "model/mparameter.h"
@@ -155,6 +156,7 @@ private:
         Setup_Options_Readwrite_To_File(1);
         Log("Read measurement settings");
         if (LoadData_Hook.mParameter_Readwrite_To_File) LoadData_Hook.mParameter_Readwrite_To_File(1);
+        if (!LoadData_Frequency_Index_in_Table()) return false;
         Log("Read error messages");
         ErrorMessages_Readwrite_To_File(true);
         Log("Read mData");
@@ -272,6 +274,21 @@ void LoadData_Cut_Off_Message(const std::string& file_name) {
                            "All " + n + " complete data points were read; the incomplete last line was left out.",
                        "Die Datei >" + file_name + "< endet mitten in einer Zeile: sie wurde beim Schreiben abgebrochen.\r" +
                            "Alle " + n + " vollständigen Datenpunkte wurden gelesen; die unvollständige letzte Zeile wurde weggelassen.");
+}
+
+bool LoadData_Frequency_Index_in_Table() {
+    if (aDevice_f_Hz.Contains(mParameter.f_num)) return true;
+    int line = 0;
+    std::string value;
+    FileIO_find_Key_Line(line, "f (num)", value);
+    const std::string n = std::to_string(mParameter.f_num);
+    Message_Problem_EN_DE("Line " + std::to_string(line) + " of the data file: the frequency index " + n +
+                              " lies outside the frequency table 1 .. 10.\rThe file was not read; the survey in the "
+                              "program is unchanged.",
+                          "Zeile " + std::to_string(line) + " der Datei: der Frequenzindex " + n +
+                              " liegt nicht in der Frequenztabelle 1 .. 10.\rDie Datei wurde nicht gelesen; die "
+                              "Messung im Programm ist unverändert.");
+    return false;
 }
 
 bool LoadData_Has_Data_Section() {

@@ -77,7 +77,8 @@ private:
                                       " at electrode[" + std::to_string(misfit_) + "]",
                                   "Elektrodenpositionen passen nicht in Datei(" + std::to_string(i) + ")=" + file_name +
                                       " bei Elektrode[" + std::to_string(misfit_) + "]");
-            mData_ary_max = 0;
+            // An empty list has no point measured last.
+            mData_ary_max = mData_ary_JustNow = 0;
             LoadData_Close();
             return false;
         }
@@ -87,6 +88,7 @@ private:
         Setup_Electrodes_Profile.CheckBox_Electrodes_Equidistant = false;
         Setup_Options_Readwrite_To_File(1);
         if (LoadData_Hook.mParameter_Readwrite_To_File) LoadData_Hook.mParameter_Readwrite_To_File(1);
+        if (!LoadData_Frequency_Index_in_Table()) return refuse();
         // A file without data adds no points (the list still holds the file before it).
         const bool has_data = LoadData_Has_Data_Section();
         const bool data_read = mData_Read_File_To_mData();
@@ -215,7 +217,7 @@ bool LoadData_File_Read_and_combine() {
         "\"multi-select\".",
         "Mehrere Messdateien werden zu einer Messdatei zusammengesetzt.\rBitte alle Dateien auswählen durch markieren "
         "mit \"Mehrfach-Auswahl\"");
-    if (LoadData_Hook.File_New) LoadData_Hook.File_New();
+    if (LoadData_Hook.File_New && !LoadData_Hook.File_New()) return false;
     OpenDialog.FileName = LoadData_Proposed_File_Name();
     OpenDialog.DefaultExt = "*.tx0";
     OpenDialog.FilterIndex = 1;

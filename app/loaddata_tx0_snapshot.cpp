@@ -75,6 +75,18 @@ private:
 }  // namespace
 
 struct LoadData_Settings_Snapshot::State {
+    // Copied straight from the settings: the grid alone has a million nodes, and a copy made over a
+    // default one costs twice.
+    State()
+        : version(Version_Info),
+          positions(Electrode_Positions),
+          grid(mGrid),
+          gps(GPS_MovingArray),
+          sonar(Sonar_Settings),
+          parameters(mParameter),
+          error_lines(ErrorMessages_Lines),
+          profile_window(Setup_Electrodes_Profile) {}
+
     Value_Store values;
     Version_Info_Type version;
     Electrode_Position_Table positions;
@@ -96,15 +108,7 @@ void LoadData_Settings_Snapshot::Take() {
     state_ = std::make_unique<State>();
     State& s = *state_;
     Profile_Values([&s](const auto& v) { s.values.Put(v); });
-    s.version = Version_Info;
-    s.positions = Electrode_Positions;
     for (size_t k = 0; k < 4; ++k) s.remote[k] = Electrode_Remote_of(kRoles[k]);
-    s.grid = mGrid;
-    s.gps = GPS_MovingArray;
-    s.sonar = Sonar_Settings;
-    s.parameters = mParameter;
-    s.error_lines = ErrorMessages_Lines;
-    s.profile_window = Setup_Electrodes_Profile;
     s.address_mode_known = eCable_Device.Options_CVA_Address_Mode != nullptr;
     if (s.address_mode_known) s.address_mode = eCable_Device.Options_CVA_Address_Mode();
 }

@@ -1,5 +1,6 @@
 // Writing and reading a data file of 45000 measured points: the whole file through SaveData_tx0, and the
-// "Data" section back into the list (File/Open of such a file, views included, has 300 ms).
+// "Data" section back into the list (File/Open of such a file, views included, has 300 ms). The goal
+// is 150 ms each. The same for 1/8 .. all of the points shows how the cost grows with the lines.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -15,10 +16,10 @@ namespace {
 constexpr int32_t kPoints = 45000;
 
 // A measured Wenner-like profile: every column holds a value.
-void Fill_List() {
+void Fill_List(int32_t points = kPoints) {
     mData_ary_reset();
     const TDateTime t0 = DateTime_Encode(2025, 6, 16, 8, 0, 0);
-    for (int32_t i = 1; i <= kPoints; ++i) {
+    for (int32_t i = 1; i <= points; ++i) {
         mData_type& d = mData_ary[i];
         const int32_t a = 1 + i % 700, n = 1 + i % 30;
         d.A = a, d.M = a + n, d.N = a + 2 * n, d.B = a + 3 * n;
@@ -37,7 +38,7 @@ void Fill_List() {
         d.U_Sender_V = 48.25f;
         d.measured_OK = true;
     }
-    mData_ary_max = kPoints;
+    mData_ary_max = points;
 }
 
 void BM_SaveData_tx0_45000(benchmark::State& state) {
@@ -64,6 +65,37 @@ void BM_Read_Data_45000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Read_Data_45000)->Unit(benchmark::kMillisecond);
+
+// The whole file written for n points.
+void BM_SaveData_tx0_Lines(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("n.tx0").toStdString();
+    const int32_t n = int32_t(state.range(0));
+    Fill_List(n);
+    for (auto _ : state) {
+        if (!SaveData_tx0(path, false, false)) state.SkipWithError("not saved");
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_SaveData_tx0_Lines)->RangeMultiplier(2)->Range(kPoints / 8, kPoints)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The data section of n points read, with the list reset that a read begins with after a list of n.
+void BM_Read_Data_Lines(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("n.tx0").toStdString();
+    const int32_t n = int32_t(state.range(0));
+    Fill_List(n);
+    if (!SaveData_tx0(path, false, false)) state.SkipWithError("not saved");
+    for (auto _ : state) {
+        bool ok = false;
+        FileIO_open(1, false, path, ok);
+        const bool read = ok && mData_Read_File_To_mData();
+        FileIO_close();
+        if (!read || mData_ary_max != n) state.SkipWithError("not read");
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Read_Data_Lines)->RangeMultiplier(2)->Range(kPoints / 8, kPoints)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
-// Measurement list: full reset (all lists with the ten frequency copies) and appending 45000 points.
+// Measurement list: reset (all lists with the ten frequency copies) after lists used to their end and
+// after lists not used since, and appending 45000 points.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <utility>
 
 #include "model/adevice_tables.h"
 #include "model/geofactor.h"
@@ -8,11 +11,23 @@
 
 static void BM_mData_ary_reset(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
+        mData_ary[mData_ary_maxTotal].U_mV = 1;
+        for (int k = 1; k <= 10; ++k) mData_ary_f[k][mData_ary_maxTotal].U_mV = 1;
+        state.ResumeTiming();
         mData_ary_reset();
-        benchmark::DoNotOptimize(mData_ary[45000].num2);
+        benchmark::DoNotOptimize(std::as_const(mData_ary)[45000].num2);
     }
 }
 BENCHMARK(BM_mData_ary_reset)->Unit(benchmark::kMillisecond);
+
+static void BM_mData_ary_reset_unused(benchmark::State& state) {
+    for (auto _ : state) {
+        mData_ary_reset();
+        benchmark::DoNotOptimize(std::as_const(mData_ary)[45000].num2);
+    }
+}
+BENCHMARK(BM_mData_ary_reset_unused)->Unit(benchmark::kMillisecond);
 
 static void BM_mData_append_45000(benchmark::State& state) {
     aDevice_I_uA[1] = 100.0f;

@@ -1,6 +1,7 @@
 // File/Open of a data file of 45000 measured points: every section read, the list checked, and the views
 // that exist without windows (tables, pseudo sections, positions, cable state) refreshed. The goal for the whole command,
-// the windows' drawing included, is 300 ms.
+// the windows' drawing included, is 300 ms; for the read alone (every section, the list checked, no view),
+// 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -51,7 +52,8 @@ void Fill_Survey() {
     mData_ary_max = kPoints;
 }
 
-void BM_File_Open_45000(benchmark::State& state) {
+// The survey saved in a settings folder of its own; with show, every view is told.
+void Read_Back(benchmark::State& state, bool show) {
     Velmora_Wiring();
     QTemporaryDir dir;
     // The settings folder of this run: the pseudo sections keep their colour limits in the INI file.
@@ -62,10 +64,15 @@ void BM_File_Open_45000(benchmark::State& state) {
     Fill_Survey();
     if (!SaveData_tx0(path, false, false)) state.SkipWithError("not saved");
     for (auto _ : state) {
-        if (!_Form_main_Read_File(path, true) || mData_ary_max != kPoints) state.SkipWithError("not read");
+        if (!_Form_main_Read_File(path, show) || mData_ary_max != kPoints) state.SkipWithError("not read");
     }
 }
+
+void BM_File_Open_45000(benchmark::State& state) { Read_Back(state, true); }
 BENCHMARK(BM_File_Open_45000)->Unit(benchmark::kMillisecond);
+
+void BM_Read_Back_45000(benchmark::State& state) { Read_Back(state, false); }
+BENCHMARK(BM_Read_Back_45000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

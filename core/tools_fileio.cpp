@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -55,10 +56,27 @@ void Discard_Write() {
     }
 }
 
+bool Is_Ascii(const std::string& text) {
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        high |= w;
+    }
+    for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 bool Load_Lines(const std::string& path) {
     std::string bytes;
     if (!platform::Read_File_Bytes(path, bytes)) return false;
-    FileIO_File.lines = platform::Split_Lines(platform::Cp1252_to_Utf8(bytes));
+    // Line ends are the same bytes in both encodings, so the lines are split first and only those with
+    // characters beyond ASCII are converted (a data file has hardly any).
+    FileIO_File.lines = platform::Split_Lines(bytes);
+    for (std::string& line : FileIO_File.lines)
+        if (!Is_Ascii(line)) line = platform::Cp1252_to_Utf8(line);
     FileIO_File.pos = 0;
     FileIO_File.indexed = false;
     return true;
@@ -68,8 +86,9 @@ bool Load_Lines(const std::string& path) {
 void Finish_Write() {
     Text_File& f = FileIO_File;
     f.out.flush();
-    const bool good = bool(f.out);
     f.out.close();
+    // Some file systems tell of a full disk only when the file is closed.
+    const bool good = bool(f.out);
     std::error_code ec;
     if (good) fs::rename(f.tmp_path, f.path, ec);
     if (!good || ec) {
@@ -235,8 +254,12 @@ bool FileIO_writable(const std::string& fileName) {
 void FileIO_writeln(const std::string& text) {
     Text_File& f = FileIO_File;
     if (f.mode != Mode::Write) throw FileIO_Error("File not open for output");
-    const std::string bytes = platform::Utf8_to_Cp1252(text);
-    f.out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (Is_Ascii(text)) {
+        f.out.write(text.data(), std::streamsize(text.size()));
+    } else {
+        const std::string bytes = platform::Utf8_to_Cp1252(text);
+        f.out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
     f.out.write("\r\n", 2);
     if (!f.out) throw FileIO_Error("File >" + f.path + "< can not be written");
 }
@@ -377,12 +400,18 @@ void FileIO_Read_Version_Info() {
         }
         return;
     }
-    // A file saved from fresh data: its own data-file line becomes the "original" line.
-    std::string rest;
-    FileIO_find_Prefix_after(0, "* Data file", rest);
-    bool has_data_line = false;
-    for (const std::string& l : FileIO_File.lines) has_data_line |= l.compare(0, 11, "* Data file") == 0;
-    if (has_data_line) Version_Info.lines[0] = "* Original d" + ("* Data file" + rest).substr(3);
+    // A file saved from fresh data: its own data-file line becomes the "original" line. The line of a
+    // part file ("* Data file is a part ...") also begins so, but names no file: it never counts.
+    const std::string head = "* Data file", part = "* Data file is a part";
+    const std::vector<std::string>& lines = FileIO_File.lines;
+    for (size_t i = lines.size(); i-- > 0;) {
+        const std::string& l = lines[i];
+        if (l.compare(0, head.size(), head) == 0 && l.compare(0, part.size(), part) != 0) {
+            Version_Info.lines[0] = "* Original d" + l.substr(3);
+            break;
+        }
+    }
+    FileIO_File.pos = lines.size();
     FileIO_find_Key_Line(header, "Version info *", value);
     Version_Info.present = header > 0;
     if (Version_Info.present)

@@ -10,4 +10,6 @@ struct Electrode_Position_Type {
     double d_m = 0;  // signed horizontal distance from the profile line in m
     bool used = false;
     int32_t borehole = 0;  // 0 = surface
+
+    bool operator==(const Electrode_Position_Type&) const = default;
 };

@@ -50,19 +50,41 @@ void Derived_Missing(mData_type& d) {
 
 }  // namespace
 
+void mData_List::Reset_Numbered(const mData_type& record) {
+    // Entries above the changed ones already hold the record, unless the record itself is another one.
+    const int64_t last = reset_known_ && reset_as_ == record ? changed_ : high;
+    mData_type* d = Base::begin();
+    for (int64_t i = low; i <= last; ++i, ++d) {
+        *d = record;
+        d->num2 = int32_t(i);
+    }
+    reset_as_ = record;
+    reset_known_ = true;
+    changed_ = low - 1;
+}
+
 mDataR_Type& mDataR_Remote_B() { return mDataR_ary[int64_t(Electrode_num_last) + 1]; }
 mDataR_Type& mDataR_Remote_A() { return mDataR_ary[int64_t(Electrode_num_last) + 2]; }
+
+namespace {
+
+// Every entry of a list as the reset record with its own index in num2 and the list's frequency: what
+// mData_ary_f_init copies from a list just reset, without reading that list back for each of the ten.
+void Fill_Reset(mData_List& list, float f_Hz) {
+    mData_type r = mData_reset;
+    r.f_Hz = f_Hz;
+    list.Reset_Numbered(r);
+}
+
+}  // namespace
 
 void mData_ary_reset() {
     Build_Reset_Record();
     mData = mData_reset;
-    for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
-        mData_ary[i] = mData_reset;
-        mData_ary[i].num2 = i;
-    }
+    Fill_Reset(mData_ary, mData_reset.f_Hz);
     mData_ary_max = 0;
     mData_ary_JustNow = 0;
-    mData_ary_f_init();
+    for (int k = 1; k <= 10; ++k) Fill_Reset(mData_ary_f[k], aDevice_f_Hz[k]);
     mDataR_ary_reset();
     if (mData_reciprocal_reset_hook) mData_reciprocal_reset_hook();
 }
@@ -74,11 +96,13 @@ void mData_ary_delete_i(int32_t i) {
 }
 
 void mData_ary_f_init() {
+    // Read only: the list stays as far used as it was.
+    const mData_List& from = mData_ary;
     for (int k = 1; k <= 10; ++k) {
         mData_List& list = mData_ary_f[k];
         const float f = aDevice_f_Hz[k];
         for (int32_t i = 1; i <= mData_ary_maxTotal; ++i) {
-            list[i] = mData_ary[i];
+            list[i] = from[i];
             list[i].f_Hz = f;
         }
     }

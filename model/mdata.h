@@ -47,10 +47,48 @@ struct mData_type {
     TDateTime DateTime = 0;
     std::string TimeGPS;
     float depth_m = 0;
+
+    bool operator==(const mData_type&) const = default;
 };
 
 constexpr int32_t mData_ary_maxTotal = 45000;
-using mData_List = RangeArray<mData_type, 1, mData_ary_maxTotal>;
+
+// A measurement list that knows how far it may differ from the record it was last reset to: every
+// entry handed out for writing (by index or by iteration) counts as changed. A reset then rewrites only
+// that far, so resetting a list costs what was used of it, not its 45000 places.
+class mData_List : public RangeArray<mData_type, 1, mData_ary_maxTotal> {
+    using Base = RangeArray<mData_type, 1, mData_ary_maxTotal>;
+
+public:
+    mData_type& operator[](int64_t i) {
+        mData_type& d = Base::operator[](i);
+        if (i > changed_) changed_ = i;
+        return d;
+    }
+    const mData_type& operator[](int64_t i) const { return Base::operator[](i); }
+    mData_type* begin() {
+        changed_ = high;
+        return Base::begin();
+    }
+    mData_type* end() {
+        changed_ = high;
+        return Base::end();
+    }
+    const mData_type* begin() const { return Base::begin(); }
+    const mData_type* end() const { return Base::end(); }
+    void Fill(const mData_type& v) {
+        changed_ = high;
+        Base::Fill(v);
+    }
+
+    // Every entry as `record`, entry i with num2 = i.
+    void Reset_Numbered(const mData_type& record);
+
+private:
+    int64_t changed_ = high;  // entries above this are as the last Reset_Numbered left them
+    bool reset_known_ = false;
+    mData_type reset_as_;     // the record of that reset
+};
 
 extern mData_List mData_ary;
 extern int32_t mData_ary_max;

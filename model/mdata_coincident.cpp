@@ -164,7 +164,9 @@ void Sort_By_Cell(Check_Work& w) {
         }
     int bits[3], total = 0;
     for (size_t a = 0; a < 3; ++a) total += bits[a] = std::bit_width(uint64_t(int64_t(hi[a]) - lo[a]));
-    if (total > 64) {
+    // The same order by comparison where the keys do not fit one word, or where there are too few
+    // points to be worth the radix passes' buckets.
+    if (total > 64 || v.size() < 4096) {
         std::sort(v.begin(), v.end(), [&](const Sorted& a, const Sorted& b) {
             return Same_Cell(a.cell, b.cell) ? by_position(a, b) : Cell_Less(a.cell, b.cell);
         });

@@ -65,10 +65,13 @@ struct Error_Range {
 }  // namespace
 
 void mData_reciprocal_reset() {
-    for (mData_reciprocal_Type& g : mData_reciprocal_ary) {
-        g.taken = false;
+    // One record copied into every place: the list's reset runs this for all 45000 of them.
+    static const mData_reciprocal_Type empty = [] {
+        mData_reciprocal_Type g;
         Empty_Group(g);
-    }
+        return g;
+    }();
+    mData_reciprocal_ary.Fill(empty);
     mData_reciprocal_ary_max = 0;
     mData_reciprocal_Summary = mData_reciprocal_Summary_Type{};
 }

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -30,15 +33,36 @@ void Append_Utf8(std::string& out, char32_t cp) {
     }
 }
 
+// The length of the run of ASCII bytes at the start of `p`, eight bytes at a time where it can.
+size_t Ascii_Prefix(const char* p, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull) break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string Cp1252_to_Utf8(const std::string& in) {
+    const size_t ascii = Ascii_Prefix(in.data(), in.size());
+    if (ascii == in.size()) return in;
     std::string out;
     out.reserve(in.size() + in.size() / 8);
-    for (unsigned char c : in) {
+    out.append(in, 0, ascii);
+    for (size_t i = ascii; i < in.size();) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
         if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0xA0) {
+            const size_t n = Ascii_Prefix(in.data() + i, in.size() - i);
+            out.append(in, i, n);
+            i += n;
+            continue;
+        }
+        ++i;
+        if (c < 0xA0) {
             const char32_t cp = kHigh[c - 0x80];
             Append_Utf8(out, cp ? cp : char32_t(c));
         } else {
@@ -49,15 +73,20 @@ std::string Cp1252_to_Utf8(const std::string& in) {
 }
 
 std::string Utf8_to_Cp1252(const std::string& in) {
+    const size_t ascii = Ascii_Prefix(in.data(), in.size());
+    if (ascii == in.size()) return in;
     std::string out;
     out.reserve(in.size());
-    for (size_t i = 0; i < in.size();) {
+    out.append(in, 0, ascii);
+    for (size_t i = ascii; i < in.size();) {
         const unsigned char c = in[i];
         char32_t cp;
         size_t len;
         if (c < 0x80) {
-            cp = c;
-            len = 1;
+            const size_t n = Ascii_Prefix(in.data() + i, in.size() - i);
+            out.append(in, i, n);
+            i += n;
+            continue;
         } else if ((c & 0xE0) == 0xC0 && i + 1 < in.size()) {
             cp = ((c & 0x1F) << 6) | (in[i + 1] & 0x3F);
             len = 2;
@@ -92,19 +121,31 @@ std::string Utf8_to_Cp1252(const std::string& in) {
 }
 
 std::vector<std::string> Split_Lines(const std::string& bytes) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    // The next CR and the next LF, each looked for again only once passed.
+    auto find = [end](const char* from, char c) {
+        const void* hit = from < end ? std::memchr(from, c, size_t(end - from)) : nullptr;
+        return hit ? static_cast<const char*>(hit) : end;
+    };
+    size_t count = 1;
+    for (const char* p = find(begin, '\n'); p != end; p = find(p + 1, '\n')) ++count;
     std::vector<std::string> lines;
-    std::string cur;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(cur));
-            cur.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
+    lines.reserve(count);
+    const char* start = begin;
+    const char* cr = find(begin, '\r');
+    const char* lf = find(begin, '\n');
+    while (start < end) {
+        if (cr < start) cr = find(start, '\r');
+        if (lf < start) lf = find(start, '\n');
+        const char* e = std::min(cr, lf);
+        if (e == end) {
+            lines.emplace_back(start, end);  // a last line without its end
+            break;
         }
+        lines.emplace_back(start, e);
+        start = e + (*e == '\r' && e + 1 < end && e[1] == '\n' ? 2 : 1);
     }
-    if (!cur.empty()) lines.push_back(std::move(cur));
     return lines;
 }
 

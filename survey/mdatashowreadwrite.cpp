@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/constvar.h"
 #include "core/devsettings.h"
@@ -21,6 +22,7 @@
 #include "model/mdata_summary.h"
 #include "model/mparameter.h"
 #include "model/sonar_settings.h"
+#include "platform/decimal_separator.h"
 #include "survey/file_write.h"
 
 mDataShow_Grid_State mDataShow_Main_Grid;
@@ -61,16 +63,23 @@ constexpr std::array<Column_Def, mDataShow_Columns_Light> kLight_Columns = {{
     {"dU90", "%", 0, 50}, {"n(U)", "", 0, 40},  {"n(Tx)", "", 0, 40}, {"R", "Ohm", 0, 60},
 }};
 
-std::string Real_Text(float x, int width, int decimals) {
-    return Is_Missing_Shown(double(x)) ? std::string("-") : Real_to_String(double(x), width, decimals);
+// Real_to_String with the given separator: the system's in the tables and the data file, "." in CSV.
+std::string Real_Sep(double x, int width, int decimals, char sep) {
+    if (sep == platform::DecimalSeparator()) return Real_to_String(x, width, decimals);
+    return String_PadLeft(width, Format_Fixed(x, width, decimals, sep));
+}
+
+std::string Real_Text(float x, int width, int decimals, char sep) {
+    return Is_Missing_Shown(double(x)) ? std::string("-") : Real_Sep(double(x), width, decimals, sep);
 }
 
 std::string Electrode_Text(int32_t n, int width) {
     return n == MissingValue_int ? std::string("-") : Int_to_String(n, width);
 }
 
-std::string Coordinate_Text(double x, bool gps) {
-    return gps ? GPS_Coordinate_to_Text(x) : Real_to_String_Dash(x, 11, 3);
+// Real_to_String_Dash (GPS_Coordinate_to_Text with 8 decimals) with the given separator.
+std::string Coordinate_Text(double x, bool gps, char sep) {
+    return Is_Missing_Shown(x) ? std::string("-") : Format_Fixed(x, 11, gps ? 8 : 3, sep);
 }
 
 std::string Pad(const std::string& text, int32_t width) {
@@ -91,7 +100,9 @@ void Notify_Reset(mDataShow_Grid_State& g) {
 
 }  // namespace
 
-std::string mDataShow_Value_Text(int32_t i, int32_t col) {
+namespace {
+
+std::string Value_Text(int32_t i, int32_t col, char sep) {
     const mData_type& d = mData_ary[i];
     const bool gps = GPS_MovingArray.used;
     switch (col) {
@@ -100,48 +111,56 @@ std::string mDataShow_Value_Text(int32_t i, int32_t col) {
         case 2: return Electrode_Text(d.B, 3);
         case 3: return Electrode_Text(d.M, 3);
         case 4: return Electrode_Text(d.N, 3);
-        case 5: return Real_Text(d.I_mA, 7, 4);
-        case 6: return Real_Text(d.U_mV, 9, 5);
-        case 7: return Real_Text(d.dU_proz, 6, 3);
-        case 8: return Real_Text(d.U90_mV, 9, 5);
-        case 9: return Real_Text(d.dU90_proz, 6, 3);
-        case 10: return Real_Text(d.rho_ohmm, 9, 3);
-        case 11: return Real_Text(d.phi_mrad, 7, 3);
-        case 12: return Real_Text(d.f_Hz, 5, 2);
+        case 5: return Real_Text(d.I_mA, 7, 4, sep);
+        case 6: return Real_Text(d.U_mV, 9, 5, sep);
+        case 7: return Real_Text(d.dU_proz, 6, 3, sep);
+        case 8: return Real_Text(d.U90_mV, 9, 5, sep);
+        case 9: return Real_Text(d.dU90_proz, 6, 3, sep);
+        case 10: return Real_Text(d.rho_ohmm, 9, 3, sep);
+        case 11: return Real_Text(d.phi_mrad, 7, 3, sep);
+        case 12: return Real_Text(d.f_Hz, 5, 2, sep);
         case 13: return Int_to_String(d.n_mean, 3);
         case 14: return Int_to_String(d.n_ABMN, 3);
-        case 15: return Real_Text(d.p_m, 8, 3);
-        case 16: return Real_Text(d.Auslage_m, 8, 3);
-        case 17: return Real_Text(d.pZ_m, 7, 3);
-        case 18: return Coordinate_Text(d.mData_Position.x_m, gps);
-        case 19: return Coordinate_Text(d.mData_Position.y_m, gps);
-        case 20: return Coordinate_Text(d.mData_Position.z_m, false);
+        case 15: return Real_Text(d.p_m, 8, 3, sep);
+        case 16: return Real_Text(d.Auslage_m, 8, 3, sep);
+        case 17: return Real_Text(d.pZ_m, 7, 3, sep);
+        case 18: return Coordinate_Text(d.mData_Position.x_m, gps, sep);
+        case 19: return Coordinate_Text(d.mData_Position.y_m, gps, sep);
+        case 20: return Coordinate_Text(d.mData_Position.z_m, false, sep);
         case 21: return mData_Date_Text(d.DateTime);
         case 22: return mData_Time_Text(d.DateTime);
-        case 23: return Real_Text(d.U_Sender_V, 6, 2);
-        case 24: return Hydro_Mode() ? Real_Text(d.depth_m, 6, 2) : std::string();
+        case 23: return Real_Text(d.U_Sender_V, 6, 2, sep);
+        case 24: return Hydro_Mode() ? Real_Text(d.depth_m, 6, 2, sep) : std::string();
         case 25: return Hydro_Mode() ? d.TimeGPS : std::string();
         default: return {};
     }
 }
 
-std::string mDataShow_Light_Value_Text(int32_t i, int32_t col) {
+std::string Light_Value_Text(int32_t i, int32_t col, char sep) {
     const mData_type& d = mData_ary[i];
     switch (col) {
         case 0: return Int_to_String(i, 4);
         case 1: return Electrode_Text(d.M, 4);
         case 2: return Electrode_Text(d.N, 4);
-        case 3: return Real_Text(d.I_mA, 7, 4);
-        case 4: return Real_Text(d.U_Sender_V, 6, 2);
-        case 5: return Real_Text(d.U_mV, 10, 5);
-        case 6: return Real_Text(d.dU_proz, 8, 3);
-        case 7: return Real_Text(d.U90_mV, 10, 5);
-        case 8: return Real_Text(d.dU90_proz, 8, 3);
+        case 3: return Real_Text(d.I_mA, 7, 4, sep);
+        case 4: return Real_Text(d.U_Sender_V, 6, 2, sep);
+        case 5: return Real_Text(d.U_mV, 10, 5, sep);
+        case 6: return Real_Text(d.dU_proz, 8, 3, sep);
+        case 7: return Real_Text(d.U90_mV, 10, 5, sep);
+        case 8: return Real_Text(d.dU90_proz, 8, 3, sep);
         case 9: return Int_to_String(d.n_mean, 3);
         case 10: return Int_to_String(d.n_ABMN, 3);
-        case 11: return Real_Text(d.R_Ohm, 8, 5);
+        case 11: return Real_Text(d.R_Ohm, 8, 5, sep);
         default: return {};
     }
+}
+
+}  // namespace
+
+std::string mDataShow_Value_Text(int32_t i, int32_t col) { return Value_Text(i, col, platform::DecimalSeparator()); }
+
+std::string mDataShow_Light_Value_Text(int32_t i, int32_t col) {
+    return Light_Value_Text(i, col, platform::DecimalSeparator());
 }
 
 int32_t mDataShow_File_Width(int32_t col) {
@@ -162,14 +181,22 @@ void mDataShow_Grids_Reset() {
     mDataShow_Light_Grid.Visible = false;
 }
 
-std::string mDataShow_Grid_Cell(const mDataShow_Grid_State& grid, int32_t col, int32_t row) {
+namespace {
+
+std::string Grid_Cell(const mDataShow_Grid_State& grid, int32_t col, int32_t row, char sep) {
     if (col < 0 || col >= grid.ColCount || row < 0 || row >= grid.RowCount) return {};
     if (row == 0) return grid.Header_Name[size_t(col)];
     if (row == 1) return grid.Header_Unit[size_t(col)];
     const int32_t i = row - 1;
     if (i > grid.Rows_Written || !mData_List::Contains(i)) return {};
     if (col == 0) return Int_to_String(int64_t(i) + grid.num_Offset, 4);
-    return grid.Layout == mDataShow_Layout::Light ? mDataShow_Light_Value_Text(i, col) : mDataShow_Value_Text(i, col);
+    return grid.Layout == mDataShow_Layout::Light ? Light_Value_Text(i, col, sep) : Value_Text(i, col, sep);
+}
+
+}  // namespace
+
+std::string mDataShow_Grid_Cell(const mDataShow_Grid_State& grid, int32_t col, int32_t row) {
+    return Grid_Cell(grid, col, row, platform::DecimalSeparator());
 }
 
 namespace {
@@ -282,14 +309,133 @@ void mDataShow_Shift_Numbers(int32_t offset) {
 
 // ---- data lines and the data file's sections -------------------------------------------------------
 
-std::string mDataShow_Data_Line(int32_t i, const std::string& separator) {
-    const int32_t cols = Main_Columns();
-    std::string line = Pad(Int_to_String(i, 4), kColumns[0].file_width);
-    line.reserve(200);
-    for (int32_t c = 1; c < cols; ++c) {
+namespace {
+
+// Characters of a UTF-8 text (the file has one byte per character).
+size_t Chars(const char* text, size_t n) {
+    size_t chars = 0;
+    for (size_t k = 0; k < n; ++k) chars += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
+    return chars;
+}
+
+// Appends a text of `chars` characters padded with blanks on the left to `width` characters, an empty
+// text as "-": the data line's Pad without a text of its own in between.
+void Append_Padded(std::string& line, const char* text, size_t n, size_t chars, int32_t width) {
+    if (n == 0) text = "-", n = chars = 1;
+    if (chars < size_t(width)) line.append(size_t(width) - chars, ' ');
+    line.append(text, n);
+}
+
+// Number texts: one character per byte.
+void Append_Padded(std::string& line, const char* text, size_t n, int32_t width) {
+    Append_Padded(line, text, n, n, width);
+}
+
+void Append_Padded(std::string& line, const std::string& text, int32_t width) {
+    Append_Padded(line, text.data(), text.size(), text.size(), width);
+}
+
+// Int_to_String(n, any width up to `width`) padded to `width`.
+void Append_Int(std::string& line, int64_t n, int32_t width) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    Append_Padded(line, buf, size_t(end - buf), width);
+}
+
+void Append_Real(std::string& line, float x, int width, int decimals, int32_t file_width) {
+    if (Is_Missing_Shown(double(x)))
+        Append_Padded(line, "-", 1, file_width);
+    else
+        Append_Padded(line, Real_to_String(double(x), width, decimals), file_width);
+}
+
+void Put_2(char* p, int v) {
+    p[0] = char('0' + v / 10);
+    p[1] = char('0' + v % 10);
+}
+
+// mData_Date_Text and mData_Time_Text padded to their file widths, from one decoding of the time.
+void Append_Date_Time(std::string& line, TDateTime t, const std::string& separator) {
+    const int32_t wd = kColumns[21].file_width, wt = kColumns[22].file_width;
+    const bool shown = t < mData_DateTime_missing() - 1.0;
+    const DateTime_Parts p = shown ? DateTime_Decode(t) : DateTime_Parts{};
+    const bool fixed = p.year >= 0 && p.year <= 9999 && p.month >= 0 && p.month <= 99 && p.day >= 0 && p.day <= 99 &&
+                       p.hour >= 0 && p.hour <= 99 && p.minute >= 0 && p.minute <= 99 && p.second >= 0 &&
+                       p.second <= 99 && p.ms >= 0 && p.ms <= 999;
+    if (!shown || !fixed) {
+        // No date (or one the fixed form cannot hold): the model's texts, whatever they are.
+        Append_Padded(line, mData_Date_Text(t), wd);
         line += separator;
-        line += Pad(mDataShow_Value_Text(i, c), kColumns[size_t(c)].file_width);
+        Append_Padded(line, mData_Time_Text(t), wt);
+        return;
     }
+    char date[10] = {'0', '0', '0', '0', '.', '0', '0', '.', '0', '0'};
+    Put_2(date, p.year / 100);
+    Put_2(date + 2, p.year % 100);
+    Put_2(date + 5, p.month);
+    Put_2(date + 8, p.day);
+    char time[11] = {'0', '0', ':', '0', '0', ':', '0', '0', '.', '0', '0'};
+    Put_2(time, p.hour);
+    Put_2(time + 3, p.minute);
+    Put_2(time + 6, p.second);
+    Put_2(time + 9, p.ms / 10);
+    Append_Padded(line, date, sizeof date, wd);
+    line += separator;
+    Append_Padded(line, time, sizeof time, wt);
+}
+
+// The data line of point i appended to `line`: the columns of mDataShow_Value_Text, each padded to
+// its file width behind the separator.
+void Append_Data_Line(std::string& line, int32_t i, const std::string& separator) {
+    const mData_type& d = mData_ary[i];
+    const char sep = platform::DecimalSeparator();
+    auto next = [&](int32_t col) {
+        line += separator;
+        return kColumns[size_t(col)].file_width;
+    };
+    Append_Int(line, i, kColumns[0].file_width);
+    for (int32_t c = 1; c <= 4; ++c) {
+        const int32_t n = c == 1 ? d.A : c == 2 ? d.B : c == 3 ? d.M : d.N;
+        const int32_t w = next(c);
+        if (n == MissingValue_int)
+            Append_Padded(line, "-", 1, w);
+        else
+            Append_Int(line, n, w);
+    }
+    Append_Real(line, d.I_mA, 7, 4, next(5));
+    Append_Real(line, d.U_mV, 9, 5, next(6));
+    Append_Real(line, d.dU_proz, 6, 3, next(7));
+    Append_Real(line, d.U90_mV, 9, 5, next(8));
+    Append_Real(line, d.dU90_proz, 6, 3, next(9));
+    Append_Real(line, d.rho_ohmm, 9, 3, next(10));
+    Append_Real(line, d.phi_mrad, 7, 3, next(11));
+    Append_Real(line, d.f_Hz, 5, 2, next(12));
+    Append_Int(line, d.n_mean, next(13));
+    Append_Int(line, d.n_ABMN, next(14));
+    Append_Real(line, d.p_m, 8, 3, next(15));
+    Append_Real(line, d.Auslage_m, 8, 3, next(16));
+    Append_Real(line, d.pZ_m, 7, 3, next(17));
+    const bool gps = GPS_MovingArray.used;
+    Append_Padded(line, Coordinate_Text(d.mData_Position.x_m, gps, sep), next(18));
+    Append_Padded(line, Coordinate_Text(d.mData_Position.y_m, gps, sep), next(19));
+    Append_Padded(line, Coordinate_Text(d.mData_Position.z_m, false, sep), next(20));
+    line += separator;
+    Append_Date_Time(line, d.DateTime, separator);
+    Append_Real(line, d.U_Sender_V, 6, 2, next(23));
+    if (Hydro_Mode()) {
+        Append_Real(line, d.depth_m, 6, 2, next(24));
+        // The one text of the line that comes from outside and may hold any character.
+        const int32_t w = next(25);
+        Append_Padded(line, d.TimeGPS.data(), d.TimeGPS.size(), Chars(d.TimeGPS.data(), d.TimeGPS.size()), w);
+    }
+}
+
+}  // namespace
+
+std::string mDataShow_Data_Line(int32_t i, const std::string& separator) {
+    std::string line;
+    line.reserve(200);
+    Append_Data_Line(line, i, separator);
     return line;
 }
 
@@ -334,9 +480,18 @@ void mData_write_StriGri_or_mData_ary_To_File(bool with_header, bool part_of_mix
         FileIO_writeln(Head_Line(heads, 1));
     }
     const int32_t n = from_grid ? grid.RowCount - mDataShow_Grid_State::FixedRows : mData_ary_max;
+    const std::string separator = " ";
+    std::string line;
+    line.reserve(256);
     for (int32_t i = 1; i <= n; ++i) {
         if (part_of_mixed && !mDataShow_Point_in_Part(i, part_type)) continue;
-        FileIO_writeln(from_grid ? mDataShow_Grid_Data_Line(grid, i + 1, " ") : mDataShow_Data_Line(i, " "));
+        if (from_grid) {
+            FileIO_writeln(mDataShow_Grid_Data_Line(grid, i + 1, separator));
+            continue;
+        }
+        line.clear();
+        Append_Data_Line(line, i, separator);
+        FileIO_writeln(line);
     }
 }
 
@@ -411,18 +566,59 @@ struct Field {
     size_t begin = 0, end = 0;  // characters [begin, end) of the line
 };
 
+// Is_Number_Char as a table: the reader asks it for every character of 45000 lines.
+struct Number_Chars {
+    bool is[256] = {};
+    constexpr Number_Chars() {
+        for (char c : {'+', ',', '-', '.', 'E', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
+            is[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr Number_Chars kNumber_Chars;
+
+bool Number_Char(char c) { return kNumber_Chars.is[static_cast<unsigned char>(c)]; }
+
 // The runs of number characters, the first `max` of them.
 size_t Split_Fields(const std::string& line, Field* out, size_t max) {
     size_t n = 0, i = 0;
     const size_t len = line.size();
     while (n < max) {
-        while (i < len && !Is_Number_Char(line[i])) ++i;
+        while (i < len && !Number_Char(line[i])) ++i;
         if (i >= len) break;
         const size_t b = i;
-        while (i < len && Is_Number_Char(line[i])) ++i;
+        while (i < len && Number_Char(line[i])) ++i;
         out[n++] = Field{b, i};
     }
     return n;
+}
+
+// Plain decimals ("-12.345", "7", ",5") without from_chars: up to 15 digits are an exact integer and 10^k
+// for k <= 22 an exact double, so one division gives the correctly rounded value from_chars gives too.
+// False for anything else (an exponent, a second sign or separator, too many digits, no digit).
+bool Plain_Decimal(const char* p, const char* end, double& v) {
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool separator = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return false;
+            m = m * 10 + uint64_t(c - '0');
+            decimals += separator;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    v = double(m) / kPow10[decimals];
+    if (negative) v = -v;
+    return true;
 }
 
 // A field's number: "," or "." as separator, a leading "--" counts as "-". ok false for "-" and for
@@ -440,6 +636,11 @@ double Field_Value(const std::string& line, const Field& f, bool& ok) {
         std::replace(text.begin(), text.end(), ',', '.');
         const double v = Text_to_Float(text, '.', ok);
         return ok ? v : MissingValue;
+    }
+    double plain = 0;
+    if (Plain_Decimal(line.data() + b, line.data() + f.end, plain)) {
+        ok = true;
+        return plain;
     }
     for (size_t k = 0; k < n; ++k) buf[k] = line[b + k] == ',' ? '.' : line[b + k];
     const char* p = buf;
@@ -519,10 +720,31 @@ void Replace_Signed_INF(std::string& line) {
     }
 }
 
+// String_Clean_INF_NAN in one pass: every "INF" and "NAN" becomes " - ". The same result, as no two of
+// them can overlap but "NANAN", which both take from the left, and a " - " starts no new one; the
+// tool searches the line from its start for each one, which a long line cannot afford.
+void Clean_INF_NAN(std::string& line) {
+    for (size_t p = 0; p + 3 <= line.size();) {
+        if (line.compare(p, 3, "INF") == 0 || line.compare(p, 3, "NAN") == 0) {
+            line.replace(p, 3, " - ");
+            p += 3;
+        } else {
+            ++p;
+        }
+    }
+}
+
+// A number the list cannot hold as a single is missing, as text that is no number is.
+float Single_of(double v) {
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : MissingValue_single;
+}
+
 bool Parse_Line(std::string& line, int32_t line_no, Read_Point& pt, Refusal& refusal) {
-    // A signed INF stays one missing field, and the columns keep their places.
-    Replace_Signed_INF(line);
-    String_Clean_INF_NAN(line);
+    // A signed INF stays one missing field, and the columns keep their places. Each of them has an "N".
+    if (line.find('N') != std::string::npos) {
+        Replace_Signed_INF(line);
+        Clean_INF_NAN(line);
+    }
     constexpr size_t kFields = 21;
     Field f[kFields];
     const size_t count = Split_Fields(line, f, kFields);
@@ -532,7 +754,7 @@ bool Parse_Line(std::string& line, int32_t line_no, Read_Point& pt, Refusal& ref
         !Electrode_of(line, f, count, 3, line_no, pt.M, refusal) ||
         !Electrode_of(line, f, count, 4, line_no, pt.N, refusal))
         return false;
-    auto real = [&](size_t k) { return float(Field_Number(line, f, count, k)); };
+    auto real = [&](size_t k) { return Single_of(Field_Number(line, f, count, k)); };
     pt.I_mA = real(5);
     pt.U_mV = real(6);
     pt.dU_proz = real(7);
@@ -571,14 +793,18 @@ bool Parse_Line(std::string& line, int32_t line_no, Read_Point& pt, Refusal& ref
     // p is now the 1-based position of the U(Tx) column.
     pt.U_Sender_V = pt.depth_m = MissingValue_single;
     if (p >= 1 && line.size() >= p + 5) {
-        pt.U_Sender_V = float(First_Number_In(line, p - 1, 6));
+        pt.U_Sender_V = Single_of(First_Number_In(line, p - 1, 6));
         p += 7;
-        if (Hydro_Mode() && line.size() >= p + 5) pt.depth_m = float(First_Number_In(line, p - 1, 6));
+        if (Hydro_Mode() && line.size() >= p + 5) pt.depth_m = Single_of(First_Number_In(line, p - 1, 6));
     }
     return true;
 }
 
-float Missing_or(bool missing, double v) { return missing || !std::isfinite(v) ? MissingValue_single : float(v); }
+// A derived value (a voltage over a current): missing when an input is, and when the quotient is no
+// number a single holds (a current of 0, or one so small that the quotient overflows).
+float Missing_or(bool missing, double v) {
+    return missing || !std::isfinite(v) ? MissingValue_single : Single_of(v);
+}
 
 // The list entry of a read point, on the reset record.
 mData_type Entry_of(const Read_Point& pt, int32_t k) {
@@ -695,6 +921,22 @@ void Commit(const std::vector<Read_Point>& pts) {
         }
 }
 
+// mData_ary_one_frequency over the measured points: a point not measured yet carries the frequency it was
+// planned with, or none, and a survey read half measured (the backup of a run that stopped) is no survey
+// of two measured frequencies.
+bool Measured_At_One_Frequency() {
+    const mData_type* first = nullptr;
+    for (int32_t i = 1; i <= mData_ary_max; ++i) {
+        const mData_type& d = mData_ary[i];
+        if (Is_Missing(d.U_mV)) continue;
+        if (!first)
+            first = &d;
+        else if (!Is_Equal(d.f_Hz, first->f_Hz, 0.01))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool mData_Read_File_To_mData() {
@@ -725,7 +967,8 @@ bool mData_Read_File_To_mData() {
     while (!refused && !FileIO_eof()) {
         FileIO_readln(line);
         ++line_no;
-        if (line.empty()) continue;
+        // A line of blanks is no point, as an empty one is not.
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
         if (int64_t(pts.size()) >= mData_ary_maxTotal) {
             refusal = Refuse_Line(line_no,
                                   "it holds data point " + std::to_string(mData_ary_maxTotal + 1) + ", more than the " +
@@ -749,7 +992,7 @@ bool mData_Read_File_To_mData() {
         return false;
     }
     Commit(pts);
-    if (!mParameter.f_sounding && !mData_ary_one_frequency())
+    if (!mParameter.f_sounding && !Measured_At_One_Frequency())
         Message_Problem_EN_DE("Data file contains more than one measured frequency",
                               "Daten enthalten mehr als eine gemessene Frequenz");
     return true;
@@ -758,6 +1001,10 @@ bool mData_Read_File_To_mData() {
 // ---- CSV -------------------------------------------------------------------------------------------
 
 namespace {
+
+// Numbers in CSV files always have a point: a decimal comma would split a column wherever the
+// delimiter is a comma, and other programs read a point.
+constexpr char kCsv_Separator = '.';
 
 std::string Join(const std::vector<std::string>& cells, char delimiter) {
     std::string s;
@@ -792,7 +1039,7 @@ bool mDataShow_Export_CSV(const std::string& file_name, bool with_header, char d
         }
         for (int32_t row = mDataShow_Grid_State::FixedRows; row < g.RowCount; ++row) {
             for (int32_t c = 0; c < cols; ++c) {
-                std::string cell = Trim(mDataShow_Grid_Cell(g, c, row));
+                std::string cell = Trim(Grid_Cell(g, c, row, kCsv_Separator));
                 cells[size_t(c)] = cell == "-" ? std::string() : cell;
             }
             if (cols > mDataShow_Col_U && !cells[size_t(mDataShow_Col_U)].empty()) FileIO_writeln(Join(cells, delimiter));
@@ -809,9 +1056,9 @@ bool mDataShow_Export_CSV_from_mData(const std::string& file_name, bool with_hea
             FileIO_writeln(mDataShow_CSV_Header_Row(1));
         }
         for (int32_t i = 1; i <= mData_ary_max; ++i) {
-            std::string line = mDataShow_Value_Text(i, 0);
+            std::string line = Value_Text(i, 0, kCsv_Separator);
             for (int32_t c = 1; c < cols; ++c) {
-                const std::string text = mDataShow_Value_Text(i, c);
+                const std::string text = Value_Text(i, c, kCsv_Separator);
                 line += delimiter;
                 line += text.empty() ? std::string("-") : text;
             }
@@ -829,7 +1076,7 @@ bool mDataShow_Export_Contact_Resistances(const std::string& file_name, bool wit
         for (int64_t n = from; n <= to; ++n) {
             const float r = mDataR_ary[n].R_kOhm;
             FileIO_writeln(Int_to_String(n, 3) + delimiter +
-                           (Is_Missing_Shown(double(r)) ? std::string("no data") : Real_to_String(double(r), 7, 3)));
+                           (Is_Missing_Shown(double(r)) ? std::string("no data") : Real_Sep(double(r), 7, 3, kCsv_Separator)));
         }
     });
 }

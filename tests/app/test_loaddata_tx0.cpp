@@ -269,6 +269,12 @@ const std::vector<Refusal_Case>& Refusal_Cases() {
              d.replace(5, 5, " 2000");
          },
          "electrode number 2000 lies outside -1000 .. 1000"},
+        {"FrequencyIndexPastTheTable",
+         [](std::vector<std::string>& l) { Replace_Line(l, "* f (num) =", "* f (num) =  11"); },
+         "of the data file: the frequency index 11 lies outside the frequency table 1 .. 10"},
+        {"FrequencyIndexBelowTheTable",
+         [](std::vector<std::string>& l) { Replace_Line(l, "* f (num) =", "* f (num) =   0"); },
+         "the frequency index 0 lies outside"},
     };
     return cases;
 }

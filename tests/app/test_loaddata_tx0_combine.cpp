@@ -34,6 +34,7 @@ protected:
         LoadData_Hook.File_New = [] {
             ++g_news;
             Test_File_New();
+            return true;
         };
         LoadData_Hook.MeasureR_Readwrite_To_File = [](int, bool) {
             for (const File_Resistances& f : g_resistances)
@@ -177,7 +178,7 @@ TEST_F(Combine, TheListIsCutAt45000WithOneMessage) {
     EXPECT_EQ(Electrode_num_last, 60);
 }
 
-enum class File2 { Missing, No_Data_File, Data_Outside_The_Tables };
+enum class File2 { Missing, No_Data_File, Data_Outside_The_Tables, Frequency_Outside_The_Table };
 
 struct End_Case {
     const char* name;
@@ -208,6 +209,17 @@ TEST_P(CombineEnds, AtAFileThatCannotBeRead) {
             boxes.Expect(BoxKind::Info, "Read file >" + b + "<").Expect(BoxKind::Problem, "electrode number 2000");
             break;
         }
+        case File2::Frequency_Outside_The_Table: {
+            std::vector<std::string> lines = File_Lines(a);
+            lines[size_t(Line_Index(lines, "* Profile name ="))] = "* Profile name = second";
+            const long k = Line_Index(lines, "* f (num) =");
+            ASSERT_GE(k, 0);
+            lines[size_t(k)] = "* f (num) =  11";
+            Put_Lines(b, lines);
+            boxes.Expect(BoxKind::Info, "Read file >" + b + "<")
+                .Expect(BoxKind::Problem, "Line " + std::to_string(k + 1) + " of the data file: the frequency index 11");
+            break;
+        }
     }
     EXPECT_FALSE(LoadData_File_Read_and_combine());
     // What the first file left; no name question, the comment not taken.
@@ -219,7 +231,8 @@ TEST_P(CombineEnds, AtAFileThatCannotBeRead) {
 INSTANTIATE_TEST_SUITE_P(File2, CombineEnds,
                          ::testing::Values(End_Case{"Missing", File2::Missing},
                                            End_Case{"NoDataFile", File2::No_Data_File},
-                                           End_Case{"DataOutsideTheTables", File2::Data_Outside_The_Tables}),
+                                           End_Case{"DataOutsideTheTables", File2::Data_Outside_The_Tables},
+                                           End_Case{"FrequencyOutsideTheTable", File2::Frequency_Outside_The_Table}),
                          [](const ::testing::TestParamInfo<End_Case>& info) { return std::string(info.param.name); });
 
 TEST_F(Combine, CancelInTheDialogCombinesNothing) {

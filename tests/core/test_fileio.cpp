@@ -324,4 +324,16 @@ TEST_F(FileIOTest, VersionInfoNamesTheFirstFileThroughEverySave) {
     EXPECT_EQ(Version_Info.lines[0], "");
 }
 
+TEST_F(FileIOTest, PartLineOfAPartFileIsNotTheOriginalDataFileLine) {
+    const std::string part = Path("survey_Wenner.tx0");
+    Write_File(part, {"* Data file >survey_Wenner.tx0<  * 16.06.2025",
+                      "* Data file is a part (meas. type = 0) of a data file measured as \"mixed array\" (meas. type = 101)",
+                      "* Version info *****", "* Program * Velmora 1.0"});
+    Open_Read(part);
+    FileIO_Read_Version_Info();
+    FileIO_close();
+    EXPECT_TRUE(Version_Info.present);
+    EXPECT_EQ(Version_Info.lines[0], "* Original data file >survey_Wenner.tx0<  * 16.06.2025");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/adevice_tables.h"
 #include "core/constvar.h"
 #include "model/geofactor.h"
@@ -38,6 +40,44 @@ TEST_F(MeasurementList, ResetLeavesEveryEntryNumberedAndUnmeasured) {
     // Each frequency copy carries its frequency.
     EXPECT_FLOAT_EQ(mData_ary_f[3][17].f_Hz, 1.5f);
     EXPECT_EQ(mData_ary_f[10][45000].num2, 45000);
+}
+
+// A reset rewrites only what was used since the last one: whatever way an entry was changed, every
+// entry of every list is the reset record afterwards, also when the record itself is another one now.
+TEST_F(MeasurementList, ResetAfterAnyUseLeavesEveryEntryAsTheRecord) {
+    auto expect_reset = [](const char* what) {
+        SCOPED_TRACE(what);
+        const mData_List& a = mData_ary;
+        for (int32_t i : {1, 2, 700, 22500, 44999, 45000}) {
+            mData_type want = mData_reset;
+            want.num2 = i;
+            EXPECT_TRUE(a[i] == want) << i;
+            want.f_Hz = aDevice_f_Hz[4];
+            EXPECT_TRUE(std::as_const(mData_ary_f[4])[i] == want) << i;
+        }
+    };
+    mData_ary[22500].U_mV = 5;
+    mData_ary_f[4][44999].TimeGPS = "12:00:00.00";
+    mData_ary_reset();
+    expect_reset("by index");
+
+    for (mData_type& d : mData_ary) d.rho_ohmm = 7;
+    mData_ary_f[4].Fill(mData_ary[1]);
+    mData_ary_reset();
+    expect_reset("by iteration and fill");
+
+    mData_ary_f[4][45000].A = 9;
+    mData_ary = mData_ary_f[4];  // the frequency list's record comes along
+    mData_ary_reset();
+    expect_reset("copied list");
+
+    // Another first electrode and another frequency table: another record, also where nothing changed.
+    Electrode_num_1st = 5;
+    aDevice_f_Hz[4] = 9.5f;
+    mData_ary_reset();
+    EXPECT_EQ(mData_ary[45000].A, 5);
+    EXPECT_FLOAT_EQ(std::as_const(mData_ary_f[4])[45000].f_Hz, 9.5f);
+    expect_reset("new record");
 }
 
 TEST_F(MeasurementList, AppendStoresConsecutivePointsAndOverflowSaysSoOnce) {

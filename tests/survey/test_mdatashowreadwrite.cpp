@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
@@ -348,7 +349,8 @@ TEST_F(DataFileTest, FieldTextsReadAsTheToolsConversionReadsThem) {
     };
     const Case cases[] = {{"1,5", 1.5f},   {"+2.5", 2.5f}, {"+-5", X},  {"1.2.3", X}, {"1E3", 1000.0f},
                           {".5", 0.5f},    {"5.", 5.0f},   {"-", X},    {"1E", X},    {"--7", -7.0f},
-                          {"INF", X},      {"-INF", X},    {"NAN", X},  {"1E999", X}, {"-.25", -0.25f}};
+                          {"INF", X},      {"-INF", X},    {"NAN", X},  {"1E999", X}, {"-.25", -0.25f},
+                          {"1E39", X},     {"-4E38", X}};  // beyond what a single holds
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // The text stands in the current's column; the columns behind it stay in their places.
@@ -363,6 +365,65 @@ TEST_F(DataFileTest, FieldTextsReadAsTheToolsConversionReadsThem) {
             EXPECT_FLOAT_EQ(got, c.value);
         EXPECT_FLOAT_EQ(mData_ary[1].U_mV, 345.625f);
         EXPECT_FLOAT_EQ(mData_ary[1].U_Sender_V, 48.25f);
+    }
+}
+
+TEST_F(DataFileTest, LinesOfBlanksAreNoPoints) {
+    ASSERT_TRUE(Read_Data(Data_File({kLine1, "      ", std::string(197, ' '), " \t ", kLine1})));
+    EXPECT_EQ(mData_ary_max, 2);
+    EXPECT_FLOAT_EQ(mData_ary[2].U_mV, 345.625f);
+}
+
+TEST_F(DataFileTest, ResistancesOfACurrentOfZeroOrNoneAreMissing) {
+    struct Case {
+        const char* current;
+        bool derived;  // R, R90 and the contact resistance are numbers
+    };
+    // 1E-40 is a single, but the voltage over it is none.
+    const Case cases[] = {{"12.5000", true}, {"0.0000", false}, {"-0.0000", false}, {"-", false},
+                          {"1E-40", false},  {"1E39", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        std::string line = kLine1;
+        line.replace(25, 9, String_PadLeft(9, c.current));
+        mData_ary_reset();
+        ASSERT_TRUE(Read_Data(Data_File({line})));
+        const mData_type& d = mData_ary[1];
+        for (float r : {d.R_Ohm, d.R90_Ohm, d.R_contact_Ohm}) {
+            EXPECT_TRUE(std::isfinite(r)) << r;
+            EXPECT_EQ(Is_Missing(double(r)), !c.derived) << r;
+        }
+        if (c.derived) {
+            EXPECT_FLOAT_EQ(d.R_Ohm, 345.625f / 12.5f);
+            EXPECT_FLOAT_EQ(d.R90_Ohm, -1.25f / 12.5f);
+            EXPECT_NEAR(d.R_contact_Ohm, 48.25 / 0.0125, 0.01);
+        }
+        EXPECT_FLOAT_EQ(d.U_mV, 345.625f);
+    }
+}
+
+TEST_F(DataFileTest, DateAndTimeColumnsAreThePointsDateTexts) {
+    // Days from year 1 to beyond the missing date, and times close to the next hundredth.
+    const double days[] = {-693593.0, -1.5, 0.0, 0.25, 45824.999999, 45824.5 + 0.994999 / 86400.0,
+                           45824.5 + 0.995001 / 86400.0, 401768.0, 401766.999, 1e9};
+    uint32_t seed = 7;
+    std::vector<double> times(std::begin(days), std::end(days));
+    for (int k = 0; k < 300; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        times.push_back(double(seed % 800000u) - 400000.0 + double(seed % 86400u) / 86400.0);
+    }
+    for (double t : times) {
+        SCOPED_TRACE(t);
+        Point_Values v;
+        v.t = t;
+        Put(1, v);
+        const std::string line = mDataShow_Data_Line(1, " ");
+        ASSERT_EQ(line.size(), 197u);
+        auto shown = [](const std::string& text, size_t width) {
+            return String_PadLeft(int(width), text.empty() ? std::string("-") : text);
+        };
+        EXPECT_EQ(line.substr(168, 10), shown(mData_Date_Text(t), 10));
+        EXPECT_EQ(line.substr(179, 11), shown(mData_Time_Text(t), 11));
     }
 }
 
@@ -460,6 +521,24 @@ TEST_F(DataFileTest, EachPointGoesToTheListOfItsFrequency) {
     mDataShow_f_num_of_Hz_hook = [](float) { return 11; };
     boxes.Expect(BoxKind::Problem, "Line 5 of the data file: the frequency 4.25 Hz has no frequency list (index 11");
     EXPECT_FALSE(Read_Data(Data_File({kLine1})));
+}
+
+// A survey saved half measured (the backup of a run that stopped): the points not measured yet carry the
+// frequency they were planned with, or none.
+TEST_F(DataFileTest, OnlyMeasuredPointsCountForASecondFrequency) {
+    auto line = [](const char* U, const char* f) {
+        std::string l = kLine1;
+        l.replace(35, 9, U);
+        l.replace(88, 6, f);
+        return l;
+    };
+    const std::string planned = line("        -", " -1.00"), unplanned = line("        -", "     -");
+    ASSERT_TRUE(Read_Data(Data_File({kLine1, planned, kLine1, unplanned})));
+    ASSERT_TRUE(Read_Data(Data_File({planned, kLine1})));
+    ScriptedBoxes boxes;
+    boxes.Expect(BoxKind::Problem, "Data file contains more than one measured frequency");
+    ASSERT_TRUE(Read_Data(Data_File({planned, kLine1, unplanned, line("345.62500", "  1.00")})));
+    EXPECT_EQ(mData_ary_max, 4);
 }
 
 TEST_F(DataFileTest, MultiFrequencyBlocksSplitIntoTheSoundingLists) {
@@ -618,6 +697,37 @@ TEST_F(DataFileTest, ContactResistanceCsvNamesEveryElectrodeOfTheProfile) {
     ASSERT_TRUE(mDataShow_Export_Contact_Resistances(path, true));
     EXPECT_EQ(File_Lines(path), (std::vector<std::string>{"\" electrode num, contact resistance (kOhm)", "  1,  1.500",
                                                            "  2,no data", "  3,1234.568"}));
+}
+
+TEST_F(DataFileTest, CsvNumbersHaveAPointWhateverTheSystemSeparator) {
+    Options_CSV_delimiter = ',';
+    Put(1, Point_Values{});
+    GPS_MovingArray.used = true;  // coordinates with eight decimals
+    mData_ary[1].mData_Position.x_m = 48.1173;
+    Electrode_num_1st = 1, Electrode_num_last = 1;
+    mDataR_ary[1].R_kOhm = 1.5f;
+    mDataShow_Refresh_Grids(true, 0);
+    auto fields = [](const std::string& line) { return std::count(line.begin(), line.end(), ',') + 1; };
+    std::vector<std::vector<std::string>> by_separator;
+    for (char sep : {',', '.'}) {
+        SCOPED_TRACE(sep);
+        platform::DecimalSeparator_Set(sep);
+        const std::string grid = Path("grid.csv"), list = Path("list.csv"), r = Path("r.csv");
+        ASSERT_TRUE(mDataShow_Export_CSV(grid, false, ','));
+        ASSERT_TRUE(mDataShow_Export_CSV_from_mData(list, false));
+        ASSERT_TRUE(mDataShow_Export_Contact_Resistances(r, false));
+        std::vector<std::string> lines = {File_Lines(grid).at(0), File_Lines(list).at(0), File_Lines(r).at(0)};
+        EXPECT_EQ(fields(lines[0]), mDataShow_Columns);
+        EXPECT_EQ(fields(lines[1]), mDataShow_Columns);
+        EXPECT_EQ(lines[2], "  1,  1.500");
+        by_separator.push_back(lines);
+        // The tables and the data file keep the system's separator.
+        EXPECT_EQ(mDataShow_Grid_Cell(mDataShow_Main_Grid, 6, 2), sep == ',' ? "345,62500" : "345.62500");
+        EXPECT_NE(mDataShow_Data_Line(1, " ").find(sep == ',' ? "345,62500" : "345.62500"), std::string::npos);
+    }
+    EXPECT_EQ(by_separator[0], by_separator[1]);
+    EXPECT_EQ(by_separator[1][0].rfind("1,1,4,2,3,12.5000,345.62500,0.125,", 0), 0u) << by_separator[1][0];
+    EXPECT_NE(by_separator[1][1].find(",48.11730000,"), std::string::npos) << by_separator[1][1];
 }
 
 TEST_F(DataFileTest, CsvThatCannotBeWrittenSaysSoAndWritesNothing) {

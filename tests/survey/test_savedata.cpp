@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -339,6 +343,48 @@ TEST_F(SaveDataTest, WriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoTemporaryFil
     }
 }
 
+// The disk refuses to take more (a full card, a file size limit): the data file and the backup file stay
+// as they were, the saved flags stay off, and no half file is left beside them.
+TEST_F(SaveDataTest, ADiskThatRefusesAWriteKeepsTheOldFileAndTheOldBackup) {
+    for (int32_t i = 1; i <= 2000; ++i) Point(i, 1, 4, 2, 3, float(i));
+    const std::string data = Path("survey.tx0"), backup = Path("Velmora_data_tx0.bak");
+    for (const std::string& p : {data, backup}) std::ofstream(p, std::ios::binary) << "OLD " << p << "\r\n";
+    Programm_BackupData_Name = backup;
+    struct Limit {
+        rlimit before{};
+        void (*handler)(int) = SIG_DFL;
+        Limit() {
+            getrlimit(RLIMIT_FSIZE, &before);
+            handler = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead of ending us
+            rlimit small = before;
+            small.rlim_cur = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~Limit() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+    };
+    {
+        Limit limit;
+        ScriptedBoxes boxes;
+        boxes.Expect(BoxKind::Problem, "File >" + data + "< could not be written completely")
+            .Expect(BoxKind::Problem, "File >" + backup + "< could not be written completely");
+        EXPECT_FALSE(SaveData_tx0(data, false, true));
+        SaveData_tx0_Backup();
+    }
+    EXPECT_EQ(File_Text(data), "OLD " + data + "\r\n");
+    EXPECT_EQ(File_Text(backup), "OLD " + backup + "\r\n");
+    EXPECT_FALSE(mData_saved);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path().toStdString())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Velmora_data_tx0.bak", "survey.tx0"}));
+    // With room again the same save goes through.
+    EXPECT_TRUE(SaveData_tx0(data, false, true));
+    EXPECT_EQ(File_Lines(data).back().substr(0, 5), " 2000");
+}
+
 TEST_F(SaveDataTest, PartFilesOfAMixedProfileDescribeTheirPartAndKeepItsPoints) {
     Fake_Missing_Sections();
     Electrode_MeasurementType = 101;
@@ -366,6 +412,26 @@ TEST_F(SaveDataTest, PartFilesOfAMixedProfileDescribeTheirPartAndKeepItsPoints) 
     Electrode_MeasurementType = 1;
     ASSERT_TRUE(SaveData_tx0(Path("same.tx0"), false, false, true, 1));
     EXPECT_EQ(File_Lines(Path("same.tx0"))[1].rfind("* Data file is a part", 0), std::string::npos);
+}
+
+TEST_F(SaveDataTest, FileSavedFromAPartFileNamesThePartFileAsItsOriginal) {
+    Fake_Missing_Sections();
+    Electrode_MeasurementType = 101;
+    Point(1, 1, 4, 2, 3);
+    const std::string part = Path("survey_Wenner.tx0"), again = Path("again.tx0");
+    ASSERT_TRUE(SaveData_tx0(part, false, false, true, 0));
+    const std::string data_line = File_Lines(part).at(0);
+    ASSERT_EQ(data_line.rfind("* Data file >" + part + "<  * ", 0), 0u);
+    bool ok = false;
+    FileIO_open(1, false, part, ok);
+    ASSERT_TRUE(ok);
+    FileIO_Read_Version_Info();
+    FileIO_close();
+    ASSERT_TRUE(SaveData_tx0(again, false, false));
+    const std::vector<std::string> original = Block(File_Lines(again), "* Version info of original tx0 file");
+    ASSERT_GE(original.size(), 2u);
+    // The part file's name and date, not its part line.
+    EXPECT_EQ(original[1], "* Original d" + data_line.substr(3));
 }
 
 TEST_F(SaveDataTest, MultiFrequencyWritesOneBlockPerSoundingFrequencyAndOneHeader) {
