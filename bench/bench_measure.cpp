@@ -1,9 +1,10 @@
 // The measurement's own time. (a) A Wenner run of 570 points through the wrapper and the library against
 // the instrument emulator (its own process, on a pseudo-terminal, answering at once) at 115200 baud,
-// with the instrument's settling waits passing at once: the time per point over the time its bytes
-// would take on the line. The pseudo-terminal moves bytes without line time, so the measured time is
-// the program's, the library's and the emulator's own. Also one "M" exchange alone. (b) Simulated runs of 1000 and 45000 points with no delay: the time per point
-// must not grow with the list.
+// with the instrument's settling waits passing at once. The pseudo-terminal moves bytes without line
+// time, so the measured time is the program's, the library's and the emulator's own; on a real line the
+// bytes' time comes on top: ratio = (own time + line time) / line time. Also one "M" exchange alone.
+// (b) Simulated runs of 1000 and 45000 points with no delay: the time per point must not grow with the
+// list.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -152,17 +153,21 @@ void Profile(int32_t last, int32_t levels) {
     Electrodes_Wenner(1, 1, levels);
 }
 
-// Time and emulator bytes at each stored point.
+// Time and emulator bytes at each stored point. The times leave out the marking itself: reading the
+// emulator's counts is the benchmark's work, not the program's.
 struct Point_Marks {
     std::vector<double> ms;
     std::vector<int64_t> bytes;
     const Emulator_Process* emu = nullptr;
+    double marking_ms = 0;
 };
 Point_Marks g_marks;
 
 void Mark_Point() {
-    g_marks.ms.push_back(Real_ms());
+    const double t0 = Real_ms();
+    g_marks.ms.push_back(t0 - g_marks.marking_ms);
     g_marks.bytes.push_back(g_marks.emu ? g_marks.emu->Bytes() : 0);
+    g_marks.marking_ms += Real_ms() - t0;
 }
 
 void BM_Run_Against_Emulator(benchmark::State& state) {
@@ -184,7 +189,7 @@ void BM_Run_Against_Emulator(benchmark::State& state) {
     Programm_BackupData_do = true;
     Programm_BackupData_minute = 0;
     Measure_Hooks.SaveData_tx0_Backup = Mark_Point;
-    g_marks = Point_Marks{{}, {}, &emu};
+    g_marks = Point_Marks{{}, {}, &emu, 0};
     double own_ms = 0, line_ms = 0, first_ms = 0, last_ms = 0;
     int64_t points = 0;
     for (auto _ : state) {
@@ -205,7 +210,7 @@ void BM_Run_Against_Emulator(benchmark::State& state) {
     for (int32_t i = 1; i <= mData_ary_max; ++i) ok_points += mData_ary[i].measured_OK;
     state.counters["point_ms"] = own_ms / double(points);
     state.counters["line_ms"] = line_ms / double(points);
-    state.counters["ratio"] = own_ms / line_ms;
+    state.counters["ratio"] = (own_ms + line_ms) / line_ms;
     state.counters["first100_ms"] = first_ms / double(state.iterations());
     state.counters["last100_ms"] = last_ms / double(state.iterations());
     state.counters["points_ok"] = ok_points;
@@ -241,8 +246,11 @@ void BM_M_Exchange(benchmark::State& state) {
         benchmark::DoNotOptimize(aDevice_Measure1_UmV_U90mV_OK(timeout));
     }
     const double n = double(state.iterations());
-    state.counters["exchange_ms"] = (Real_ms() - t0) / n;
-    state.counters["line_ms"] = double(emu.Bytes() - bytes0) * 10.0 / 115200.0 * 1000.0 / n;
+    const double own_ms = (Real_ms() - t0) / n;
+    const double line_ms = double(emu.Bytes() - bytes0) * 10.0 / 115200.0 * 1000.0 / n;
+    state.counters["exchange_ms"] = own_ms;
+    state.counters["line_ms"] = line_ms;
+    state.counters["ratio"] = (own_ms + line_ms) / line_ms;
     aDevice(false, false);
     Message_Service_Install(nullptr);
 }

@@ -1,15 +1,28 @@
 #include "core/tcomm.h"
 
+#ifndef _WIN32
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFormLayout>
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <cstring>
 #include <mutex>
 
 #include "core/constvar.h"
@@ -38,6 +51,8 @@ constexpr uint32_t Rate_of_Text(const char* text) {
 }
 enum Message_Kind { kCommEvent = 0, kCharReceived = 1, kCommError = 2 };
 constexpr int kWriteTimeout_ms = 1000;
+// While the window thread polls the port, the port's thread looks again this often whether it still does.
+constexpr int kPolling_Check_ms = 5;
 
 int Platform_Event_Bits(TEventMask m) {
     int bits = 0;
@@ -87,17 +102,98 @@ TBaudRate TComm_BaudRate_of(uint32_t rate) {
     return cbr256000;
 }
 
-// What the port's thread and the window thread share; the mutex guards all of it.
+// What the port's thread and the window thread share; `m` guards all of it, `io` also `fd` and `direct`.
 struct TComm_Shared {
     std::mutex m;
-    QByteArray queue;   // the input queue
-    bool ready = true;  // no message in flight
+    QByteArray queue;   // bytes taken from the port that no one has read yet
+    bool ready = true;  // no message in flight and no handler running
     bool pending_rx = false;
     int pending_err = 0;
     int pending_other = 0;
     int event_bits = EV_RXCHAR;
     char evt_char = 0;
+    // The open port's descriptor, -1 where there is none. The port's thread sets and clears it (and
+    // `direct`) under `io` and `m`; the window thread reads and writes the port under `io` alone and takes
+    // `m` only to pass the bytes on, so that the port's thread never waits for a system call there.
+    std::mutex io;
+    int fd = -1;
+    // With `direct`, the window thread reads the port itself; the port's thread only watches it and
+    // posts a message when bytes wait that no one has taken.
+    bool direct = false;
+    bool port_readable = false;  // the port's thread saw bytes waiting in the port
+    unsigned polls = 0;          // reads outside a message: the window thread is polling the port
+
+    // Takes received bytes into the queue and notes what they make due.
+    void Received(const char* bytes, qsizetype n) {
+        queue.append(bytes, n);
+        if (event_bits & EV_RXCHAR) pending_rx = true;
+        if ((event_bits & EV_RXFLAG) && std::memchr(bytes, evt_char, size_t(n))) pending_other |= EV_RXFLAG;
+    }
+    bool Due() const {
+        return pending_err || pending_other || (pending_rx && !queue.isEmpty()) || port_readable;
+    }
+    // Takes the one message slot when something is due.
+    bool Claim() {
+        if (!ready || !Due()) return false;
+        ready = false;
+        return true;
+    }
+    void Reset() {
+        queue.clear();
+        ready = true;
+        pending_rx = false;
+        pending_err = pending_other = 0;
+        port_readable = false;
+    }
 };
+
+namespace {
+
+#ifndef _WIN32
+// Bytes in the port's own input queue; 0 without a descriptor.
+int Fd_In_Queue(int fd) {
+    int n = 0;
+    return (fd >= 0 && ::ioctl(fd, FIONREAD, &n) == 0 && n > 0) ? n : 0;
+}
+
+int Fd_Modem_Status(int fd) {
+    int lines = 0;
+    if (fd < 0 || ::ioctl(fd, TIOCMGET, &lines) != 0) return 0;
+    int st = 0;
+    if (lines & TIOCM_CTS) st |= MS_CTS_ON;
+    if (lines & TIOCM_DSR) st |= MS_DSR_ON;
+    if (lines & TIOCM_RNG) st |= MS_RING_ON;
+    if (lines & TIOCM_CAR) st |= MS_RLSD_ON;
+    return st;
+}
+#endif
+
+// Holding neither lock: moves what waits in the port into the queue. The window thread calls it whenever
+// it wants bytes; the port's thread only when the device has gone, for the bytes it left. It reads only
+// what the port says it holds: a read that finds nothing waits for the terminal's pending input work
+// and slows the next answer down.
+void Take_From_Port(TComm_Shared& sh) {
+#ifndef _WIN32
+    std::lock_guard<std::mutex> io(sh.io);
+    if (!sh.direct) return;
+    int left = Fd_In_Queue(sh.fd);
+    char buf[1024];
+    while (left > 0) {
+        const ssize_t k = ::read(sh.fd, buf, std::min(sizeof buf, size_t(left)));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) break;  // a vanished device is the port's thread's to report
+        left -= int(k);
+        std::lock_guard<std::mutex> lock(sh.m);
+        sh.Received(buf, k);
+    }
+    std::lock_guard<std::mutex> lock(sh.m);
+    sh.port_readable = false;
+#else
+    (void)sh;
+#endif
+}
+
+}  // namespace
 
 // Lives on the port's thread: owns the QSerialPort and posts one message at a time to the component.
 class TComm_Server : public QObject {
@@ -120,6 +216,13 @@ public:
         modem_timer_ = new QTimer(this);
         modem_timer_->setInterval(20);
         QObject::connect(modem_timer_, &QTimer::timeout, this, [this] { Poll_Modem(); });
+#ifndef _WIN32
+        const int fd = int(port_->handle());
+        const bool direct = Watch_Port(fd);
+        std::scoped_lock lock(shared_->io, shared_->m);
+        shared_->fd = fd;
+        shared_->direct = direct;
+#endif
         return true;
     }
 
@@ -137,7 +240,7 @@ public:
         port_->setFlowControl(d.fRtsControl == 2 ? QSerialPort::HardwareControl
                               : (d.fOutX && d.fInX) ? QSerialPort::SoftwareControl
                                                     : QSerialPort::NoFlowControl);
-        port_->setReadBufferSize(in_buf);
+        port_->setReadBufferSize(in_buf);  // may switch its read notifier on again (see eventFilter)
 #ifndef _WIN32
         termios t{};
         if (::tcgetattr(int(port_->handle()), &t) == 0) {
@@ -157,6 +260,7 @@ public:
             modem_timer_->stop();
     }
 
+    // Where the window thread cannot write to the descriptor itself.
     int Write(const QByteArray& bytes) {
         if (!port_ || !port_->isOpen()) return 0;
         if (port_->write(bytes) != bytes.size()) return 0;
@@ -190,6 +294,8 @@ public:
 
     void Shutdown() {
         if (modem_timer_) modem_timer_->stop();
+        Stop_Watching();
+        Release_Fd();
         if (!port_) return;
         if (port_->isOpen()) {
             port_->setDataTerminalReady(false);
@@ -200,33 +306,25 @@ public:
         port_ = nullptr;
     }
 
-    // Posts the next message when none is in flight: line errors first, then received bytes, then the rest.
+    // Posts a message when something is due and none is in flight; what it reports is decided when it
+    // is delivered.
     void Try_Post() {
-        int kind = -1, a = 0, b = 0;
         {
             std::lock_guard<std::mutex> lock(shared_->m);
-            if (!shared_->ready) return;
-            if (shared_->pending_err) {
-                kind = kCommError, a = shared_->pending_err;
-                shared_->pending_err = 0;
-            } else if (shared_->pending_rx && !shared_->queue.isEmpty()) {
-                kind = kCharReceived, a = int(shared_->queue.size());
-                shared_->pending_rx = false;
-            } else {
-                shared_->pending_rx = false;  // a handler took everything: nothing to report
-                if (shared_->pending_other) {
-                    kind = kCommEvent, a = shared_->pending_other;
-                    shared_->pending_other = 0;
-                }
-            }
-            if (kind < 0) return;
-            shared_->ready = false;
+            if (!shared_->Claim()) return;
         }
-        if (kind == kCommEvent) b = Modem_Status();
         TComm* comm = comm_;
         const uint64_t gen = generation_;
-        QMetaObject::invokeMethod(comm, [comm, gen, kind, a, b] { comm->Deliver(gen, kind, a, b); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(comm, [comm, gen] { comm->Deliver(gen); }, Qt::QueuedConnection);
+    }
+
+protected:
+    // The QSerialPort's own read notifier stays off: it would read the bytes into a buffer of its own.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != port_notifier_ || event->type() != QEvent::SockAct)
+            return QObject::eventFilter(watched, event);
+        if (port_notifier_) port_notifier_->setEnabled(false);
+        return true;
     }
 
 private:
@@ -235,13 +333,94 @@ private:
         if (bytes.isEmpty()) return;
         {
             std::lock_guard<std::mutex> lock(shared_->m);
-            shared_->queue.append(bytes);
-            if (shared_->event_bits & EV_RXCHAR) shared_->pending_rx = true;
-            if ((shared_->event_bits & EV_RXFLAG) && bytes.contains(shared_->evt_char))
-                shared_->pending_other |= EV_RXFLAG;
+            shared_->Received(bytes.constData(), bytes.size());
         }
         Try_Post();
     }
+
+#ifndef _WIN32
+    // The window thread takes the bytes from the port when it asks for them, without waiting for this
+    // thread to wake up and hand them over; this thread watches the port for bytes that no one takes.
+    // It watches through an edge-triggered epoll set: one wake-up for each arrival, however long the
+    // bytes then wait. While the window thread polls the port itself, this thread stops watching and
+    // only checks now and then whether it still polls: a wake-up for each answer would slow the
+    // exchange down. Where that cannot be set up, the QSerialPort reads and this thread hands over.
+    bool Watch_Port(int fd) {
+        for (QSocketNotifier* n : port_->findChildren<QSocketNotifier*>())
+            if (n->type() == QSocketNotifier::Read && n->socket() == fd) port_notifier_ = n;
+        if (!port_notifier_) return false;
+        epoll_fd_ = ::epoll_create1(EPOLL_CLOEXEC);
+        epoll_event ev{};
+        ev.events = EPOLLIN | EPOLLET;
+        ev.data.fd = fd;
+        if (epoll_fd_ < 0 || ::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, fd, &ev) != 0) {
+            if (epoll_fd_ >= 0) ::close(epoll_fd_);
+            epoll_fd_ = -1;
+            port_notifier_ = nullptr;
+            return false;
+        }
+        port_notifier_->installEventFilter(this);
+        port_notifier_->setEnabled(false);
+        watch_ = new QSocketNotifier(epoll_fd_, QSocketNotifier::Read, this);
+        QObject::connect(watch_, &QSocketNotifier::activated, this, [this] { Check_Port(); });
+        polling_check_ = new QTimer(this);
+        polling_check_->setSingleShot(true);
+        polling_check_->setInterval(kPolling_Check_ms);
+        QObject::connect(polling_check_, &QTimer::timeout, this, [this] { Check_Port(); });
+        return true;
+    }
+
+    void Stop_Watching() {
+        if (watch_) watch_->setEnabled(false);
+        if (polling_check_) polling_check_->stop();
+        if (epoll_fd_ >= 0) ::close(epoll_fd_);
+        epoll_fd_ = -1;
+    }
+
+    // Bytes came, or the device went away (the port reports a hang-up then), or it is time to look whether
+    // the window thread still polls. A hang-up is seen also while this thread does not watch. This thread
+    // alone changes `fd`, so it reads it without the lock.
+    void Check_Port() {
+        if (epoll_fd_ < 0) return;
+        bool gone = false;
+        epoll_event ev[4];
+        int n;
+        while ((n = ::epoll_wait(epoll_fd_, ev, 4, 0)) > 0 || (n < 0 && errno == EINTR))
+            for (int i = 0; i < n; ++i) gone = gone || (ev[i].events & (EPOLLHUP | EPOLLERR));
+        if (shared_->fd < 0) return;
+        if (gone) {
+            Device_Gone();
+            Try_Post();
+        } else {
+            Look_At_Port();
+        }
+    }
+
+    // Reports bytes that no one has read, in the port or in the queue, unless the window thread is polling
+    // the port: then it stops watching until the window thread no longer does. The window thread is at
+    // the port when its lock is held; bytes it has read but not yet queued would be seen nowhere.
+    void Look_At_Port() {
+        const int fd = shared_->fd;
+        if (fd < 0) return;
+        std::unique_lock<std::mutex> io(shared_->io, std::try_to_lock);
+        bool polling = !io.owns_lock();
+        if (!polling) {
+            const bool waiting = Fd_In_Queue(fd) > 0;
+            std::lock_guard<std::mutex> lock(shared_->m);
+            polling = shared_->polls != polls_seen_;
+            polls_seen_ = shared_->polls;
+            if (!polling && waiting) shared_->port_readable = true;
+        }
+        if (io.owns_lock()) io.unlock();
+        if (polling) {
+            watch_->setEnabled(false);
+            polling_check_->start();
+            return;
+        }
+        watch_->setEnabled(true);
+        Try_Post();
+    }
+#endif
 
     void On_Bytes_Written() {
         if (port_->bytesToWrite() > 0) return;
@@ -255,17 +434,35 @@ private:
 
     void On_Error(QSerialPort::SerialPortError e) {
         if (e != QSerialPort::ReadError && e != QSerialPort::WriteError && e != QSerialPort::ResourceError) return;
-        // A vanished device (adapter pulled) would otherwise keep signalling.
-        if (e == QSerialPort::ResourceError) {
-            if (modem_timer_) modem_timer_->stop();
-            port_->close();
-        }
-        {
-            std::lock_guard<std::mutex> lock(shared_->m);
-            if (!(shared_->event_bits & EV_ERR)) return;
-            shared_->pending_err |= CE_IOE;
-        }
+        if (e == QSerialPort::ResourceError)
+            Device_Gone();
+        else
+            Line_Error();
         Try_Post();
+    }
+
+    // A vanished device (adapter pulled) would otherwise keep signalling. What it sent last is kept.
+    void Device_Gone() {
+        if (modem_timer_) modem_timer_->stop();
+#ifndef _WIN32
+        Stop_Watching();
+        Take_From_Port(*shared_);
+#endif
+        Release_Fd();
+        if (port_ && port_->isOpen()) port_->close();
+        Line_Error();
+    }
+
+    void Line_Error() {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        if (shared_->event_bits & EV_ERR) shared_->pending_err |= CE_IOE;
+    }
+
+    // Readers and writers on the window thread are done with the descriptor before it is closed.
+    void Release_Fd() {
+        std::scoped_lock lock(shared_->io, shared_->m);
+        shared_->fd = -1;
+        shared_->direct = shared_->port_readable = false;
     }
 
     void Poll_Modem() {
@@ -290,6 +487,11 @@ private:
     TComm_Shared* shared_;
     uint64_t generation_;
     QSerialPort* port_ = nullptr;
+    QPointer<QSocketNotifier> port_notifier_;  // the QSerialPort's
+    QSocketNotifier* watch_ = nullptr;
+    QTimer* polling_check_ = nullptr;
+    unsigned polls_seen_ = 0;
+    int epoll_fd_ = -1;
     QTimer* modem_timer_ = nullptr;
     int last_modem_ = 0;
 };
@@ -390,10 +592,7 @@ bool TComm::Open() {
     if (device.empty()) return false;
     {
         std::lock_guard<std::mutex> lock(shared_->m);
-        shared_->queue.clear();
-        shared_->ready = true;
-        shared_->pending_rx = false;
-        shared_->pending_err = shared_->pending_other = 0;
+        shared_->Reset();
         shared_->event_bits = Platform_Event_Bits(event_mask_);
         shared_->evt_char = dcb_.EvtChar;
     }
@@ -440,24 +639,90 @@ void TComm::Close() {
     server_ = nullptr;
     thread_ = nullptr;
     ++generation_;  // messages still queued for the closed port are dropped
+    if (deliver_timer_) deliver_timer_->stop();
     std::lock_guard<std::mutex> lock(shared_->m);
-    shared_->queue.clear();
-    shared_->ready = true;
-    shared_->pending_rx = false;
-    shared_->pending_err = shared_->pending_other = 0;
+    shared_->Reset();
 }
 
 int TComm::Read(char* buffer, int count) {
     if (!connected_ || count <= 0) return 0;
-    std::lock_guard<std::mutex> lock(shared_->m);
-    const int n = std::min<int>(count, int(shared_->queue.size()));
-    std::memcpy(buffer, shared_->queue.constData(), size_t(n));
-    shared_->queue.remove(0, n);
+    bool short_of = false;
+    {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        short_of = shared_->queue.size() < count;
+    }
+    if (short_of) Take_From_Port(*shared_);
+    bool post;
+    int n;
+    {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        n = std::min<int>(count, int(shared_->queue.size()));
+        std::memcpy(buffer, shared_->queue.constData(), size_t(n));
+        shared_->queue.remove(0, n);
+        if (shared_->queue.isEmpty()) shared_->pending_rx = false;
+        if (shared_->ready) ++shared_->polls;
+        // Bytes taken from the port here and left for later: the port's thread may never see them.
+        post = shared_->Claim();
+    }
+    if (post) Post_Message();
     return n;
 }
 
+#ifndef _WIN32
+namespace {
+
+// Writes all bytes to the port's descriptor from the calling thread, waiting at most the write time-out for
+// room; -1 when the port has no descriptor. On a time-out or failure what is still queued is dropped, so
+// a later write does not send the remains of this one.
+int Write_Direct(TComm_Shared& sh, const char* buffer, int count, bool& failed) {
+    using clock = std::chrono::steady_clock;
+    std::lock_guard<std::mutex> lock(sh.io);
+    const int fd = sh.fd;
+    if (fd < 0) return -1;
+    const clock::time_point deadline = clock::now() + std::chrono::milliseconds(kWriteTimeout_ms);
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd, buffer + done, size_t(count - done));
+        if (n > 0) {
+            done += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            failed = true;
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+        if (left <= 0) break;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, int(left)) < 0 && errno != EINTR) {
+            failed = true;
+            break;
+        }
+        if (p.revents & (POLLERR | POLLNVAL)) {
+            failed = true;
+            break;
+        }
+    }
+    if (done == count) return count;
+    ::tcflush(fd, TCOFLUSH);
+    return 0;
+}
+
+}  // namespace
+#endif
+
 int TComm::Write(const char* buffer, int count) {
     if (!connected_ || !server_ || count <= 0) return 0;
+#ifndef _WIN32
+    // Straight to the port: a hand-over to the port's thread would cost two thread switches a byte.
+    bool failed = false;
+    const int direct = Write_Direct(*shared_, buffer, count, failed);
+    if (direct >= 0) {
+        Wrote(direct > 0, failed);
+        return direct;
+    }
+#endif
     const QByteArray bytes(buffer, count);
     int written = 0;
     TComm_Server* s = server_;
@@ -465,30 +730,104 @@ int TComm::Write(const char* buffer, int count) {
     return written;
 }
 
-int TComm::InQueueCount() const {
-    std::lock_guard<std::mutex> lock(shared_->m);
-    return int(shared_->queue.size());
-}
-
-void TComm::Deliver(uint64_t generation, int kind, int a, int b) {
-    if (generation != generation_ || !connected_) return;
-    switch (kind) {
-        case kCommEvent: DoCommEvent(a, b); break;
-        case kCharReceived: DoCharReceived(a); break;
-        case kCommError: DoCommError(a); break;
-        default: break;
-    }
-}
-
-void TComm::Set_Ready() {
+// What the port's thread would have reported for a write it did not see: the output queue emptied, or a
+// line error.
+void TComm::Wrote(bool ok, bool failed) {
+    bool post;
     {
         std::lock_guard<std::mutex> lock(shared_->m);
-        shared_->ready = true;
+        if (ok && (shared_->event_bits & EV_TXEMPTY)) shared_->pending_other |= EV_TXEMPTY;
+        if (failed && (shared_->event_bits & EV_ERR)) shared_->pending_err |= CE_IOE;
+        post = shared_->Claim();
     }
-    if (connected_ && server_) {
-        TComm_Server* s = server_;
-        QMetaObject::invokeMethod(s, [s] { s->Try_Post(); }, Qt::QueuedConnection);
+    if (post) Post_Message();
+}
+
+int TComm::InQueueCount() const {
+    TComm_Shared& sh = *shared_;
+#ifndef _WIN32
+    std::lock_guard<std::mutex> io(sh.io);  // no bytes move from the port to the queue meanwhile
+    const int in_port = sh.direct ? Fd_In_Queue(sh.fd) : 0;
+#else
+    const int in_port = 0;
+#endif
+    std::lock_guard<std::mutex> lock(sh.m);
+    return int(sh.queue.size()) + in_port;
+}
+
+// Delivers the message in flight: the first of a line error, received bytes (with the then current count)
+// and other events.
+void TComm::Deliver(uint64_t generation) {
+    if (generation != generation_ || !connected_) return;
+    int kind = -1, a = 0;
+    bool in_port;  // bytes the port's thread saw waiting; others are in the queue already
+    {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        in_port = shared_->port_readable;
     }
+    if (in_port) Take_From_Port(*shared_);
+    {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        TComm_Shared& sh = *shared_;
+        if (sh.pending_err) {
+            kind = kCommError, a = sh.pending_err;
+            sh.pending_err = 0;
+        } else if (sh.pending_rx && !sh.queue.isEmpty()) {
+            kind = kCharReceived, a = int(sh.queue.size());
+            sh.pending_rx = false;
+        } else {
+            sh.pending_rx = false;  // a reader took everything: nothing to report
+            if (sh.pending_other) {
+                kind = kCommEvent, a = sh.pending_other;
+                sh.pending_other = 0;
+            }
+        }
+    }
+    switch (kind) {
+        case kCommEvent: DoCommEvent(a, Modem_State()); break;
+        case kCharReceived: DoCharReceived(a); break;
+        case kCommError: DoCommError(a); break;
+        default: Set_Ready(false); break;
+    }
+}
+
+int TComm::Modem_State() {
+#ifndef _WIN32
+    std::lock_guard<std::mutex> io(shared_->io);
+    return Fd_Modem_Status(shared_->fd);
+#else
+    int status = 0;
+    TComm_Server* s = server_;
+    if (s) Run_On(s, [s, &status] { status = s->Modem_Status(); });
+    return status;
+#endif
+}
+
+// The handler of the message in flight has returned: the next message may go. Bytes that came meanwhile
+// are reported now.
+void TComm::Set_Ready(bool take) {
+    if (take) Take_From_Port(*shared_);
+    bool post;
+    {
+        std::lock_guard<std::mutex> lock(shared_->m);
+        TComm_Shared& sh = *shared_;
+        sh.ready = true;
+        if (sh.pending_rx && sh.queue.isEmpty()) sh.pending_rx = false;
+        post = connected_ && sh.Claim();
+    }
+    if (post) Post_Message();
+}
+
+// Posts the message whose slot the window thread has claimed: by a timer of this thread, which costs no
+// system call, unlike a posted event.
+void TComm::Post_Message() {
+    if (!deliver_timer_) {
+        deliver_timer_ = new QTimer(this);
+        deliver_timer_->setSingleShot(true);
+        deliver_timer_->setInterval(0);
+        QObject::connect(deliver_timer_, &QTimer::timeout, this, [this] { Deliver(generation_); });
+    }
+    deliver_timer_->start();
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The serial-port component TComm (unit comm_async_maxx) on QSerialPort. A thread of its own serves the
-// open port: it drains received bytes into the input queue and reports port events to the window thread
-// one at a time. The next event is not posted before the handler of the previous one has returned;
-// bytes that arrive meanwhile wait in the queue and are reported with the then current count.
+// open port: it watches for received bytes and line events and reports them to the window thread one at a
+// time. The next event is not posted before the handler of the previous one has returned; bytes that
+// arrive meanwhile wait in the input queue and are reported with the then current count. Reads and writes
+// go straight to the port from the calling thread, so an answer is there as soon as it has arrived.
 #pragma once
 #include <QObject>
 #include <cstdint>
@@ -66,6 +67,7 @@ class TComm;
 class TComm_Server;
 struct TComm_Shared;
 class QThread;
+class QTimer;
 
 // The types of the three event properties: the port that reports, then what it reports.
 using TOnCommEvent = std::function<void(TComm* Sender, int Events, int State)>;
@@ -133,8 +135,11 @@ public:
 
 private:
     friend class TComm_Server;
-    void Deliver(uint64_t generation, int kind, int a, int b);
-    void Set_Ready();
+    void Deliver(uint64_t generation);
+    void Set_Ready(bool take = true);  // take: bytes may have come since the port was last read
+    void Wrote(bool ok, bool failed);
+    void Post_Message();
+    int Modem_State();
 
     uint8_t port_ = 1;
     TComm_DCB dcb_;
@@ -145,5 +150,6 @@ private:
     std::unique_ptr<TComm_Shared> shared_;
     QThread* thread_ = nullptr;
     TComm_Server* server_ = nullptr;
+    QTimer* deliver_timer_ = nullptr;
     uint64_t generation_ = 0;
 };

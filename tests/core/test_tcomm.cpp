@@ -253,6 +253,77 @@ TEST_F(TCommPty, AHandlerMayCloseThePortAndStaleMessagesAreDropped) {
     ASSERT_TRUE(comm.Open());  // opens again after a close from inside a handler
 }
 
+TEST_F(TCommPty, BytesAReaderLeavesAreReportedWithWhatIsLeft) {
+    std::vector<int> counts;
+    comm.OnCharReceived = [&](TComm*, int n) { counts.push_back(n); };
+    ASSERT_TRUE(comm.Open());
+    ASSERT_TRUE(pty.Send("abc"));
+    // A reader that polls the port, with no event handled meanwhile, takes one byte of three. The bound
+    // only ends a failing test.
+    QElapsedTimer t;
+    t.start();
+    while (comm.InQueueCount() < 3 && t.elapsed() < 2000) ::usleep(200);
+    ASSERT_EQ(comm.InQueueCount(), 3);
+    char c = 0;
+    ASSERT_EQ(comm.Read(&c, 1), 1);
+    EXPECT_EQ(c, 'a');
+    ASSERT_TRUE(Pump_Until([&] { return !counts.empty(); }));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(counts, std::vector<int>{2});
+    EXPECT_EQ(comm.InQueueCount(), 2);
+}
+
+// The adapter is pulled while the program waits for events, and while it polls the port as the driver
+// does when it waits for an answer.
+TEST(TCommVanished, AVanishedDeviceIsReportedOnceAsALineError) {
+    if (ProgrammPfadIniName.empty()) Ini_Init();
+    for (const bool polling : {false, true}) {
+        SCOPED_TRACE(polling ? "polling" : "waiting for events");
+        emulator::Pty_Pair pty;
+        ASSERT_TRUE(pty.Open()) << pty.Error();
+        const int port = kPort + 2;
+        IniFile(ProgrammPfadIniName).Write("Serial port devices", "COM" + std::to_string(port), pty.Slave_Path());
+        TComm comm;
+        comm.SetPort(port);
+        std::vector<int> errors;
+        std::string got;
+        comm.SetEventMask(Ev(cevRXCHAR) | Ev(cevERR));
+        comm.OnCommError = [&](TComm*, int code) { errors.push_back(code); };
+        comm.OnCharReceived = [&](TComm* c, int) {
+            char buf[64];
+            int k;
+            while ((k = c->Read(buf, sizeof buf)) > 0) got.append(buf, size_t(k));
+        };
+        // Polling as the driver does: the count, then a read.
+        const auto poll = [&] {
+            if (!polling) return;
+            char buf[8];
+            comm.InQueueCount();
+            const int k = comm.Read(buf, sizeof buf);
+            got.append(buf, size_t(std::max(k, 0)));
+        };
+        ASSERT_TRUE(comm.Open());
+        ASSERT_TRUE(pty.Send("last"));
+        ASSERT_TRUE(Pump_Until([&] {
+            poll();
+            return got == "last";
+        }));
+        pty.Close();
+        ASSERT_TRUE(Pump_Until([&] {
+            poll();
+            return !errors.empty();
+        }));
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(errors, std::vector<int>{comm_bits::CE_IOE});
+        EXPECT_EQ(comm.Write("x", 1), 0);
+        char buf[4];
+        EXPECT_EQ(comm.Read(buf, 4), 0);
+        EXPECT_EQ(comm.InQueueCount(), 0);
+        comm.Close();
+        EXPECT_FALSE(comm.Connected());
+    }
+}
+
 TEST_F(TCommPty, AHandlerThatReopensThePortKeepsOneMessageInFlight) {
     int calls = 0, depth = 0, max_depth = 0;
     comm.OnCharReceived = [&](TComm* c, int) {
