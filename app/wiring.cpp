@@ -46,6 +46,9 @@ void Wire_Data_File_Sections() {
     LoadData_Hook.MeasureR_Readwrite_To_File = MeasureR_Readwrite_To_File;
     LoadData_Hook.MeasureR_all_Electrodes_measured = MeasureR_all_Electrodes_measured;
     LoadData_Hook.MeasureR_Show_All_Rows = MeasureR_Show_All_Rows;
+    // The records' reset runs the contact-resistance window's Reset; the cable table asks whether every
+    // electrode is measured.
+    MeasureR_Install_Model_Hooks();
 }
 
 // The measurement-parameter window as the options and profile windows open it.
