@@ -63,6 +63,7 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form_Main");
     setWindowTitle("Velmora");
     Build_Menu(this);
+    Connect_Menu_Commands();
 
     auto* client = new QWidget(this);
     client->setObjectName("Panel_Client");
@@ -100,7 +101,7 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
 
     Panel_Rechts_Status = new QWidget(client);
     Panel_Rechts_Status->setObjectName("Panel_Rechts_Status");
-    Panel_Rechts_Status->setFixedWidth(185);
+    Panel_Rechts_Status->setFixedWidth(220);  // wide enough for the large values of the status panel
     columns->addWidget(Panel_Links, 1);
     columns->addWidget(Panel_Rechts_Status);
     setCentralWidget(client);
@@ -110,6 +111,8 @@ T_Form_Main::T_Form_Main(QWidget* parent) : QMainWindow(parent) {
     Timer_Device_COM_status_UV_Battery_while_measuring =
         Timer(this, "Timer_Device_COM_status_UV_Battery_while_measuring", 30000, true);
     Timer_Programm_Sicherungsdatei = Timer(this, "Timer_Programm_Sicherungsdatei", 30000, false);
+    Build_Status_Panel(Panel_Rechts_Status);
+    Connect_Timers();
     resize(900, 600);
 }
 

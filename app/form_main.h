@@ -6,13 +6,14 @@
 #include <QMainWindow>
 
 #include "app/form_main_menu.h"
+#include "app/form_main_status.h"
 
 class QCloseEvent;
 class QShowEvent;
 class QTabWidget;
 class QTimer;
 
-class T_Form_Main : public QMainWindow, public T_Form_Main_Menu {
+class T_Form_Main : public QMainWindow, public T_Form_Main_Menu, public T_Form_Main_Status {
     Q_OBJECT
 public:
     explicit T_Form_Main(QWidget* parent = nullptr);
@@ -21,6 +22,8 @@ public:
     void FormCreate();
     void FormShow();
     bool FormClose();
+    // Every menu item joined to its command (app/form_main_commands.cpp); once, when the window is made.
+    void Connect_Menu_Commands();
 
     // The height of the data grid's panel below the splitter.
     int Lower_Panel_Height() const;
@@ -47,6 +50,12 @@ public:
     QTimer* Timer_Device_COM_status_UV_Battery_idle = nullptr;
     QTimer* Timer_Device_COM_status_UV_Battery_while_measuring = nullptr;
     QTimer* Timer_Programm_Sicherungsdatei = nullptr;
+    // The handlers (app/form_main_timers.cpp), each one tick of its timer.
+    void Timer_Date_TimeTimer();
+    void Timer_Device_COM_status_UV_Battery_idleTimer();
+    void Timer_Device_COM_status_UV_Battery_while_measuringTimer();
+    void Timer_Programm_SicherungsdateiTimer();
+    void Connect_Timers();
 
 protected:
     void showEvent(QShowEvent* e) override;

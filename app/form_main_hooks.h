@@ -26,6 +26,8 @@ struct Form_Main_Hooks_Type {
     // battery box by it and ProgrammShowBatteryExt); then the controls get their starting values.
     void (*Status_Panel_Hardware)(bool above_1) = nullptr;
     void (*Status_Panel_Starting_Values)() = nullptr;
+    // Battery supervision: the computer has a battery (its box is shown only then).
+    bool (*Battery_Notebook_present)() = nullptr;
 
     // Menu commands: _Form_main_Enable_File_Menu (data present); File/Save, true only when the file was
     // written; Extra/Simulation mode.

@@ -1,6 +1,6 @@
 // The main window's menu bar: the menus and their items by their component names, with the design
 // captions and caption tags. The caption-and-menu routine sets their state; the commands behind the items
-// are connected where they are built (an item without its command does nothing yet).
+// are joined to them by T_Form_Main::Connect_Menu_Commands (app/form_main_commands.h).
 #pragma once
 
 class QAction;

@@ -40,7 +40,6 @@
 
 bool Main_FirstShow_pending = true;
 bool StartMessage_pending = false;
-bool Timer_Device_COM_status_UV_Battery_ueberspringen = false;
 
 namespace {
 
@@ -89,7 +88,6 @@ void Set_Tab_Visible(QTabWidget* tabs, QWidget* page, bool visible) {
 void Form_Main_Startup_Reset() {
     Main_FirstShow_pending = true;
     StartMessage_pending = false;
-    Timer_Device_COM_status_UV_Battery_ueberspringen = false;
     g_caption_file.clear();
     g_caption_data = false;
 }

@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <string>
 
-// Flags of the main window. (aDevice_Exit and the status poll's busy flag are the driver wrapper's,
-// measure/adevice_link.h.)
+// Flags of the main window. (aDevice_Exit, the status poll's busy flag and the flag that blocks the
+// polls are the driver wrapper's, measure/adevice_link.h.)
 extern bool Main_FirstShow_pending;  // the first show has not finished; its work runs only while set
 extern bool StartMessage_pending;    // the start message waits for its OK (set and cleared by that window)
-extern bool Timer_Device_COM_status_UV_Battery_ueberspringen;  // no status poll may run; set for good at close
 
 // The main caption and the menu state for a file (may be empty) and whether data are present.
 void _Form_main_Caption_and_Menus(const std::string& file_name, bool data);

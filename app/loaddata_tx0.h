@@ -18,8 +18,9 @@ struct LoadData_Hooks {
     void (*Monitoring_MemoAdd_Test)(const std::string& line) = nullptr;
     // _Form_main_Caption_and_Menus(file name, data present).
     void (*Caption_and_Menus)(const std::string& file_name, bool data_present) = nullptr;
-    // T_Form_Main.MainMenu_File_NewClick: asks about unsaved data and clears the survey.
-    void (*File_New)() = nullptr;
+    // T_Form_Main.MainMenu_File_NewClick: asks about unsaved data and clears the survey; false when it
+    // did not (a save that was asked for did not happen), and the read then does not start.
+    bool (*File_New)() = nullptr;
     // mParameter_Readwrite_To_File(mode) of the measurement settings: section "Measurement settings".
     void (*mParameter_Readwrite_To_File)(int mode) = nullptr;
     // MeasureR_Readwrite_To_File(mode, show): section "Contact resistances" (show refills its window).

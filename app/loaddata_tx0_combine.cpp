@@ -215,7 +215,7 @@ bool LoadData_File_Read_and_combine() {
         "\"multi-select\".",
         "Mehrere Messdateien werden zu einer Messdatei zusammengesetzt.\rBitte alle Dateien auswählen durch markieren "
         "mit \"Mehrfach-Auswahl\"");
-    if (LoadData_Hook.File_New) LoadData_Hook.File_New();
+    if (LoadData_Hook.File_New && !LoadData_Hook.File_New()) return false;
     OpenDialog.FileName = LoadData_Proposed_File_Name();
     OpenDialog.DefaultExt = "*.tx0";
     OpenDialog.FilterIndex = 1;

@@ -10,9 +10,8 @@
 
 namespace {
 
-void File_New() {
-    if (LoadData_Hook.File_New) LoadData_Hook.File_New();
-}
+// False when the survey could not be cleared: nothing unsaved is replaced by a read.
+bool File_New() { return !LoadData_Hook.File_New || LoadData_Hook.File_New(); }
 
 // The light mode's picker, or the open dialog; false when nothing was chosen (the name is then empty).
 bool Choose_File() {
@@ -38,7 +37,8 @@ void Lock_Unused_Electrodes() {
 std::string LoadData_Proposed_File_Name() { return ProgrammPfadDaten + String_to_FileName(Profile_Name) + ".tx0"; }
 
 bool _Form_main_Read_File_Dialog(bool show, bool& chosen) {
-    File_New();
+    chosen = false;
+    if (!File_New()) return false;
     OpenDialog.FileName = LoadData_Proposed_File_Name();
     OpenDialog.DefaultExt = "*.tx0";
     OpenDialog.FilterIndex = 1;
@@ -63,7 +63,7 @@ bool LoadData_File_Read_Template() {
 }
 
 bool LoadData_File_Read_backup_file() {
-    File_New();
+    if (!File_New()) return false;
     const File_Dialog_State design = OpenDialog;
     const std::string data_folder = ProgrammPfadDaten;
     OpenDialog.Filter = "Program data|*.tx0|Backup data|*.bak|all files|*.*";

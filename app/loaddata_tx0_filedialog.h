@@ -17,8 +17,13 @@ struct File_Dialog_State {
     bool Multi_Select = false;
 };
 
-// The design filter of the open dialog.
+// The design filters of the two dialogs.
 inline constexpr const char* OpenDialog_Design_Filter = "Program data|*.tx0|all files|*.*";
+inline constexpr const char* SaveDialog_Design_Filter =
+    "Program data|*.tx0|Res1D/Res2DInv/Res3DInv data|*.dat|SensInv2D geometry data|*.gem|SensInv2D config data|*.sen|"
+    "SensInv2D U I data|*.ui|SensInv2D rho data|*.ars|SensInv2D R data|*.imp|ResistivityImager2D data|*.dat|"
+    "EarthImager URF data|*.urf|EarthImager TRN data|*.trn|ZOND data|*.z2d;*.z3d|CSV text data|*.txt|CSV data|*.csv|"
+    "all files|*.*";
 
 extern File_Dialog_State OpenDialog;
 extern File_Dialog_State SaveDialog;
@@ -31,3 +36,17 @@ void File_Dialogs_Reset();
 // box whose text is "Open " + filter + " [" + filter index + "] " + default extension (+ " multi-select")
 // and whose default text is the proposed file name.
 bool File_Dialog_Execute_Open(File_Dialog_State& dialog);
+
+// Runs the save dialog on its state: true when the user chose a name (FileName); false on Cancel, with
+// the state unchanged. A name without a folder is proposed (and a chosen one taken) in the folder of the
+// last name chosen here, at first the data folder. An existing file is overwritten only after Yes to
+// "File > name< already exists. Overwrite"; No counts as Cancel. A scripted answer gives the chosen
+// name as its text (empty: the proposed name); the request is a Dialog box whose text is "Save " +
+// filter + " [" + filter index + "] " + default extension and whose default text is the proposed name.
+bool File_Dialog_Execute_Save(File_Dialog_State& dialog);
+
+// _Form_main_SaveDialog_Set_Filter: the save dialog gets `filter` (its first entry selected); the filter
+// in force before is kept for _Form_main_SaveDialog_Restore_Filter, which puts it back. A command that
+// narrows the dialog puts it back at its end, whatever way it ends.
+void _Form_main_SaveDialog_Set_Filter(const std::string& filter);
+void _Form_main_SaveDialog_Restore_Filter();

@@ -1,6 +1,12 @@
 #include "app/wiring.h"
 
+#include "app/form_main_commands_wiring.h"
+#include "app/form_main_commands_measure.h"
+#include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/form_main_status.h"
+#include "app/form_main_status_layout.h"
+#include "app/form_main_timers.h"
 #include "app/loaddata_tx0.h"
 #include "app/loaddata_tx0_dialog.h"
 
@@ -10,6 +16,7 @@
 #include "measure/adevice_operations.h"
 #include "measure/form_setup_mparameters.h"
 #include "measure/measure_hooks.h"
+#include "measure/measure_views.h"
 #include "measure/measurer.h"
 #include "measure/measurer_file.h"
 #include "measure/measurer_window.h"
@@ -114,6 +121,17 @@ void Wire_Main_Window_Caption() {
     LoadData_Hook.Caption_and_Menus = _Form_main_Caption_and_Menus;
 }
 
+// The status panel as the start-up, the options window and the run reach it; it shows what the driver
+// wrapper and the run write, and its timers follow the run.
+void Wire_Status_Panel() {
+    Form_Main_Hooks.Status_Panel_Hardware = _Form_main_Status_Panel_Hardware;
+    Form_Main_Hooks.Status_Panel_Starting_Values = _Form_main_Status_Panel_Starting_Values;
+    Setup_Options_Show_Status_Panel_hook = _Form_main_Show_Status_Panel;
+    Measure_Hooks.Form_main_Show_Status_Panel = _Form_main_Show_Status_Panel;
+    Measure_Views_Changed_hook = Form_Main_Measure_Views_Changed;
+    Status_Panel_Measurement_Click_hook = MainMenu_measure_GoClick;
+}
+
 }  // namespace
 
 void Velmora_Wiring() {
@@ -134,4 +152,6 @@ void Velmora_Wiring() {
     Wire_Profile_Window();
     Wire_Parameter_Window();
     Wire_Main_Window_Caption();
+    Wire_Status_Panel();
+    Form_Main_Commands_Wiring();
 }

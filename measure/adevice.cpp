@@ -19,6 +19,8 @@ void aDevice_Reset() {
     Simulation_wait_ms = 110;
     Simulation_U_Sender_V = 80.0f;
     aDevice_Exit = Timer_Device_COM_status_UV_Battery_active = false;
+    Timer_Device_COM_status_UV_Battery_ueberspringen = false;
+    aDevice_Status_Check_Depth = 0;
     AutoTomo_status = 2;
     aDevice_Timeout_Count_reported = 0;
 }
@@ -114,6 +116,7 @@ void aDevice_show_COM_status(bool connected) {
 }
 
 void aDevice_check_and_show_device_status_and_batteries() {
+    const aDevice_Status_Check_Scope check;
     Timer_Device_COM_status_UV_Battery_active = true;
     aDevice_check_and_show_device_status();
     if (aDevice_was_connected) {

@@ -1,6 +1,7 @@
 // The link to the instrument: state, tables, connection check, device options and plain forwarders.
 #include "measure/adevice_link.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -18,8 +19,20 @@ bool aDevice_COM_port_is_open = false;
 bool aDevice_was_connected = false;
 bool aDevice_Exit = false;
 bool Timer_Device_COM_status_UV_Battery_active = false;
+bool Timer_Device_COM_status_UV_Battery_ueberspringen = false;
+int32_t aDevice_Status_Check_Depth = 0;
 int32_t AutoTomo_status = 2;
 int32_t aDevice_Timeout_Count_reported = 0;
+
+bool aDevice_Wait_Status_Check_Finished() {
+    if (aDevice_Status_Check_Depth > 0) {
+        Message_Info_EN_DE("The instrument is being checked just now.\rPlease try again in a moment.",
+                           "Das Messgerät wird gerade geprüft.\rBitte gleich noch einmal versuchen.");
+        return false;
+    }
+    while (Timer_Device_COM_status_UV_Battery_active) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return true;
+}
 
 void aDevice_initialisiere_Frequenzen_und_Stroeme() {
     const int32_t hw = Programm_Orvane_HardwareVersion;

@@ -10,9 +10,26 @@ extern bool aDevice_COM_port_is_open;  // the driver's answer of the last Device
 extern bool aDevice_was_connected;     // result of the last connection or status check
 
 // Flags of the main window: the close handler sets aDevice_Exit (every later aDevice call does
-// nothing); the status-check busy flag holds the idle poll and the measuring commands apart.
+// nothing); the status-check busy flag holds the idle poll and the measuring commands apart; while
+// Timer_Device_COM_status_UV_Battery_ueberspringen is set no idle poll runs (set for good at close).
 extern bool aDevice_Exit;
 extern bool Timer_Device_COM_status_UV_Battery_active;
+extern bool Timer_Device_COM_status_UV_Battery_ueberspringen;
+
+// Status checks under way on the call stack (the idle poll, the device status with batteries). Their
+// exchanges process window messages, so a click can be handled inside one of them.
+extern int32_t aDevice_Status_Check_Depth;
+struct aDevice_Status_Check_Scope {
+    aDevice_Status_Check_Scope() { ++aDevice_Status_Check_Depth; }
+    ~aDevice_Status_Check_Scope() { --aDevice_Status_Check_Depth; }
+    aDevice_Status_Check_Scope(const aDevice_Status_Check_Scope&) = delete;
+    aDevice_Status_Check_Scope& operator=(const aDevice_Status_Check_Scope&) = delete;
+};
+// What a command that uses the instrument does first: waits, processing window messages, until no
+// status check holds the instrument (Timer_Device_COM_status_UV_Battery_active false), then true.
+// Inside a status check's own exchange that wait could never end: the user is told to try again and
+// the answer is false; the command must not start then.
+bool aDevice_Wait_Status_Check_Finished();
 
 // The autonomous-measurement transfer's outcome: 0 one data set, 1 a monitoring series, 2 nothing.
 extern int32_t AutoTomo_status;

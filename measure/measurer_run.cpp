@@ -114,6 +114,8 @@ void Run() {
         Message_Problem_EN_DE("Please stop the running measurement first", "Bitte erst die laufende Messung beenden");
         return;
     }
+    // Refused before anything changes: inside a status check's exchange its wait could never end.
+    if (!ProgrammSimulation && !aDevice_Wait_Status_Check_Finished()) return;
     mDataR_measured = false;
     if (MeasureR_any_Electrode_measured()) {
         if (!Message_Confirm_EN_DE("Reset all measured contact resistances",

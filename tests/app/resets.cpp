@@ -4,9 +4,13 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/form_main_commands_windows.h"
 #include "app/form_main_hooks.h"
 #include "app/form_main_startup.h"
+#include "app/form_main_status_layout.h"
+#include "app/form_main_timers.h"
 #include "app/loaddata_tx0.h"
+#include "app/loaddata_tx0_filedialog.h"
 #include "app/velmora_windows.h"
 #include "app/wiring.h"
 #include "core/constvar.h"
@@ -38,8 +42,13 @@ void Reset_Program() {
     std::filesystem::remove_all(GetFolderAR("Velmora") + "Velmora.INI", ec);
     CommandLine_Args.clear();
     Form_Main_Startup_Reset();
+    Form_Main_Status_Layout_Reset();
+    // The tests tick the main window's timers themselves.
+    Form_Main_Timers_Tick_by_Themselves = false;
     Form_Main_Hooks_Reset();
     LoadData_Hook = LoadData_Hooks{};
+    File_Dialogs_Reset();
+    Device_Form_reopen = true;
     // A port an earlier test of this process left open is let go without asking the instrument.
     if (aDevice_COM_port_is_open && !aDevice_Exit) {
         ProgrammSimulation = true;

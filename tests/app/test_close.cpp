@@ -104,6 +104,7 @@ TEST(UnsavedData, AnsweredQuestionsAndSavesDecideWhetherTheCallerGoesOn) {
 }
 
 TEST(UnsavedData, WithoutFileSaveAYesSavesNothingAndStops) {
+    Form_Main_Hooks.MainMenu_File_SaveClick = nullptr;
     mData_saved = false;
     ScriptedBoxes boxes;
     boxes.Expect(BoxKind::Confirm, "Measured data not yet saved");

@@ -34,6 +34,7 @@ protected:
         LoadData_Hook.File_New = [] {
             ++g_news;
             Test_File_New();
+            return true;
         };
         LoadData_Hook.MeasureR_Readwrite_To_File = [](int, bool) {
             for (const File_Resistances& f : g_resistances)

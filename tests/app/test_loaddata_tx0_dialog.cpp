@@ -32,6 +32,7 @@ protected:
         LoadData_Hook.File_New = [] {
             ++g_news;
             Test_File_New();
+            return true;
         };
         LoadData_Hook.Show_Tabs = [] { g_calls.push_back("tabs"); };
         LoadData_Hook.AutoTomo_Monitoring_check = [] { g_calls.push_back("autotomo"); };
