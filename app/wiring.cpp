@@ -8,7 +8,6 @@
 #include "app/form_main_status_layout.h"
 #include "app/form_main_timers.h"
 #include "app/loaddata_tx0.h"
-#include "app/loaddata_tx0_dialog.h"
 
 #include "core/sprache_velmora.h"
 #include "measure/adevice.h"
@@ -96,20 +95,12 @@ void Wire_Profile_Window() {
     Setup_Options_Profile_Window_Modal_hook = [] { Form_Setup_Electrodes_Profile_Show_Modal(); };
     Setup_Electrodes_Profile_Settings_to_Form_hook = [] { Profile_Settings_to_Form(false, false); };
     Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
-    Profile_Ask_Save_Data_hook = [] { _Form_main_Frage_ob_alle_Daten_gesichert_sind(); };
-    Profile_Read_Template_File_hook = [] { LoadData_File_Read_Template(); };
     Profile_pSection_Redraw_hook = [] {
         pSection_Draw_All(LoadData_Hook.Rho_Log_Checked && LoadData_Hook.Rho_Log_Checked());
     };
-    // The main window's own commands, as its menus set them for the reader.
-    Profile_File_New_hook = [] {
-        if (LoadData_Hook.File_New) LoadData_Hook.File_New();
-    };
+    // The main window's tabs, as it hands them to the reader.
     Profile_Main_Show_Tabs_hook = [] {
         if (LoadData_Hook.Show_Tabs) LoadData_Hook.Show_Tabs();
-    };
-    Profile_Enable_File_Menu_hook = [](bool data) {
-        if (LoadData_Hook.Enable_File_Menu) LoadData_Hook.Enable_File_Menu(data);
     };
 }
 

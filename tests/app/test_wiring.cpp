@@ -6,6 +6,7 @@
 
 #include "app/loaddata_tx0.h"
 #include "core/constvar.h"
+#include "core/tools_errormessages.h"
 #include "model/electrode_positions.h"
 #include "model/mdata.h"
 #include "model/mdata_reciprocal.h"
@@ -30,27 +31,25 @@ TEST(Wiring, TheDataFileWritesTheProfileAndOptionsSections) {
 
 std::vector<std::string> g_calls;
 
-// Set of the profile window reaches the main window's commands as the main window hands them to the
-// reader: File/New first, then its tabs and its File menu with the new list.
-TEST(Wiring, TheProfileWindowsSetRunsTheMainWindowsCommands) {
+// Set of the profile window starts over with the main window's File/New and ends with its tabs: the
+// list of the new survey is built, and what an earlier survey left behind is gone.
+TEST(Wiring, TheProfileWindowsSetStartsWithFileNewAndShowsTheTabs) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ProgrammPfadIniName = dir.filePath("Velmora.INI").toStdString();
     Electrode_num_1st = 1, Electrode_num_last = 60;
     for (int64_t i = 1; i <= 3; ++i) eCable[i] = eCable_Type{int32_t(20 * i - 19), int32_t(20 * i), true, std::to_string(i)};
     eCable_numMax = 3;
+    ErrorMessages_Lines = {"12 : Receiver OVLD"};
+    mData_saved = mDataR_saved = true;
     g_calls.clear();
-    LoadData_Hook.File_New = [] {
-        g_calls.push_back("new");
-        mData_ary_reset();
-    };
     LoadData_Hook.Show_Tabs = [] { g_calls.push_back("tabs"); };
-    LoadData_Hook.Enable_File_Menu = [](bool data) { g_calls.push_back(data ? "menu with data" : "menu"); };
     Profile_Settings_to_Form(true, false);
     ASSERT_TRUE(Profile_Set());
     EXPECT_GT(mData_ary_max, 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"new", "tabs", "menu with data"}));
-    LoadData_Hook = LoadData_Hooks{};
+    EXPECT_TRUE(ErrorMessages_Lines.empty());  // File/New emptied the error log
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"tabs"}));
+    LoadData_Hook.Show_Tabs = nullptr;
 }
 
 }  // namespace

@@ -424,6 +424,23 @@ TEST_F(ProfileSet, NothingHappensWhileMeasuring) {
     EXPECT_NE(Profile_Name, "changed");
 }
 
+// File/New that clears nothing (unsaved data the user wanted saved were not saved) stops Set: the
+// measured survey and its settings stay as they were.
+TEST_F(ProfileSet, ARefusedFileNewKeepsTheSurvey) {
+    Choose_Type(0);
+    ASSERT_TRUE(Profile_Set());
+    const std::vector<Quad> before = List();
+    ASSERT_FALSE(before.empty());
+    mData_ary[1].rho_ohmm = 123.0f;  // a measured value
+    Profile_File_New_hook = [] { return false; };
+    Choose_Type(1);
+    Form().Edit_Profile_Name = "next survey";
+    EXPECT_FALSE(Profile_Set());
+    EXPECT_EQ(List(), before);
+    EXPECT_FLOAT_EQ(mData_ary[1].rho_ohmm, 123.0f);
+    EXPECT_NE(Profile_Name, "next survey");
+}
+
 TEST_F(ProfileSet, TypedPositionsAreTakenWhenNotEquidistant) {
     Profile_Equidistant_Changed(false);
     Choose_Type(0);
