@@ -3,10 +3,31 @@
 // date as the files print it and the message about points a format cannot hold.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/electrode_position_type.h"
+
+// Lines collected apart from the file, for a block that must come below a line counting it: the data
+// lines are built first, the count line written, then the block. One text for all lines, so a block of
+// 45000 lines costs no allocation per line.
+class Export_Lines {
+public:
+    void Line(std::string_view text) {
+        text_.append(text).append("\r\n");
+        ++count_;
+    }
+    int32_t Count() const { return count_; }
+    const std::string& Text() const { return text_; }
+    void Reserve(size_t bytes) { text_.reserve(bytes); }
+
+private:
+    std::string text_;  // UTF-8, lines ended by CR LF
+    int32_t count_ = 0;
+};
 
 // An export file: lines are collected and written Windows-1252 with CR LF to a temporary file beside the
 // target, which replaces the target only when complete. An export that stops before Close (a refusal, an
@@ -14,7 +35,9 @@
 class Export_File {
 public:
     explicit Export_File(std::string fileName) : name_(std::move(fileName)) {}
-    void Line(const std::string& text);
+    void Line(std::string_view text) { text_.append(text).append("\r\n"); }
+    void Lines(const Export_Lines& block) { text_ += block.Text(); }
+    void Reserve(size_t bytes) { text_.reserve(bytes); }
     // false when the file could not be written; the old file then stays.
     bool Try_Close();
     // As Try_Close, but a failure raises FileIO_Error, the platform's I/O error of the writers.
@@ -35,6 +58,31 @@ std::string Export_Real_Trim(double x, int width, int decimals);
 std::string Export_Coordinate(double x);
 // Electrode coordinate, width 11 with 3 decimals, right-aligned; a missing value written as 0.
 std::string Export_Coordinate_0(double x);
+
+// The texts above appended to a line being built, without a string of their own.
+void Export_Append_Real(std::string& line, double x, int width, int decimals);
+void Export_Append_Coordinate(std::string& line, double x);
+void Export_Append_Coordinate_0(std::string& line, double x);
+// Int_to_String(n, width) appended.
+void Export_Append_Int(std::string& line, int64_t n, int width);
+
+// The columns of each electrode in one export, made the first time a line names the electrode: the
+// lines of a survey name the same few hundred electrodes again and again, and formatting their
+// coordinates would be most of an export's work. Only records of the electrode table are kept; any other
+// record (a remote electrode, a copy) is made afresh each time. The table must not change while the
+// texts are in use.
+class Export_Electrode_Texts {
+public:
+    using Make = std::function<void(std::string& line, const Electrode_Position_Type& p)>;
+    explicit Export_Electrode_Texts(Make make);
+    // Appends what `make` appends for p.
+    void Append(std::string& line, const Electrode_Position_Type& p);
+
+private:
+    Make make_;
+    std::vector<std::string> texts_;  // by slot of the electrode table
+    std::vector<bool> made_;
+};
 
 bool Export_Missing(double x);  // a stored value is missing within 0.01
 

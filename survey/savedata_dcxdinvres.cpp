@@ -1,6 +1,6 @@
 #include "survey/savedata_dcxdinvres.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "core/constvar.h"
 #include "core/missing_values.h"
@@ -15,10 +15,16 @@ namespace {
 
 enum class DC_Kind { InvRes2D, Tree2D, InvRes3D };
 
-std::string Index_Text(int64_t n) { return Int_to_String(DCxDInvRes_Electrode_Index(n), 3); }
+void Append_Electrodes(std::string& line, const mData_type& d) {
+    for (int32_t n : {d.A, d.B, d.M, d.N}) {
+        if (!line.empty()) line += ' ';
+        Export_Append_Int(line, DCxDInvRes_Electrode_Index(n), 3);
+    }
+}
 
-std::string Electrodes_Text(const mData_type& d) {
-    return Index_Text(d.A) + " " + Index_Text(d.B) + " " + Index_Text(d.M) + " " + Index_Text(d.N);
+void Append_Value(std::string& line, double x, int width, int decimals) {
+    line += ' ';
+    Export_Append_Real(line, x, width, decimals);
 }
 
 // The error of the phase as the sum of both errors; missing when one of them is.
@@ -49,18 +55,24 @@ bool Save_DCxDInvRes(const std::string& fileName, const std::string& kindText) {
 
     // DC2dTree lists the points with a voltage, the others those with a resistivity; the count line
     // counts what is listed.
-    std::vector<std::string> data;
-    data.reserve(size_t(mData_ary_max));
+    Export_Lines data;
+    data.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * 52);
+    std::string line;
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
+        if (Export_Missing(kind == DC_Kind::Tree2D ? d.U_mV : d.rho_ohmm)) continue;
+        line.clear();
+        Append_Electrodes(line, d);
         if (kind == DC_Kind::Tree2D) {
-            if (Export_Missing(d.U_mV)) continue;
-            data.push_back(Electrodes_Text(d) + " " + Export_Real(d.I_mA, 8, 4) + " " + Export_Real(d.U_mV, 9, 5));
+            Append_Value(line, d.I_mA, 8, 4);
+            Append_Value(line, d.U_mV, 9, 5);
         } else {
-            if (Export_Missing(d.rho_ohmm)) continue;
-            data.push_back(Electrodes_Text(d) + " " + Export_Real(d.rho_ohmm, 9, 3) + " " + Export_Real(d.dU_proz, 7, 2) +
-                           " " + Export_Real(d.phi_mrad, 9, 3) + " " + Export_Real(Phase_Error(d), 7, 2));
+            Append_Value(line, d.rho_ohmm, 9, 3);
+            Append_Value(line, d.dU_proz, 7, 2);
+            Append_Value(line, d.phi_mrad, 9, 3);
+            Append_Value(line, Phase_Error(d), 7, 2);
         }
+        data.Line(line);
     }
 
     Export_File f(fileName);
@@ -70,21 +82,19 @@ bool Save_DCxDInvRes(const std::string& fileName, const std::string& kindText) {
     f.Line(kind == DC_Kind::InvRes2D ? "# x/m z/m" : kind == DC_Kind::Tree2D ? "# x/m y/m" : "# x/m y/m z/m");
     for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n) {
         const Electrode_Position_Type& p = Export_Electrode_or_Missing(n);
-        switch (kind) {
-            case DC_Kind::InvRes2D:
-                f.Line(Export_Coordinate_0(p.p_m) + " " + Export_Coordinate_0(p.z_m));
-                break;
-            case DC_Kind::Tree2D:
-                f.Line(Export_Coordinate_0(p.x_m) + " " + Export_Coordinate_0(p.y_m));
-                break;
-            case DC_Kind::InvRes3D:
-                f.Line(Export_Coordinate_0(p.x_m) + " " + Export_Coordinate_0(p.y_m) + " " + Export_Coordinate_0(p.z_m));
-                break;
+        line.clear();
+        Export_Append_Coordinate_0(line, kind == DC_Kind::InvRes2D ? p.p_m : p.x_m);
+        line += ' ';
+        Export_Append_Coordinate_0(line, kind == DC_Kind::InvRes2D ? p.z_m : p.y_m);
+        if (kind == DC_Kind::InvRes3D) {
+            line += ' ';
+            Export_Append_Coordinate_0(line, p.z_m);
         }
+        f.Line(line);
     }
-    f.Line(Int_to_String(int64_t(data.size()), 0) + " # number of measurements");
+    f.Line(Int_to_String(data.Count(), 0) + " # number of measurements");
     f.Line(kind == DC_Kind::Tree2D ? "# A B M N I/mA U/mV" : "# A B M N rhoa/Ohmm err/% ip/mrad dPhi/%");
-    for (const std::string& line : data) f.Line(line);
+    f.Lines(data);
     f.Close();
     return true;
 }

@@ -1,7 +1,8 @@
 #include "survey/savedata_earthimager.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
+#include <initializer_list>
 
 #include "core/constvar.h"
 #include "core/missing_values.h"
@@ -18,9 +19,29 @@ const char* Dimension() { return Profiling_or_Mapping == 1 ? "3D" : "2D"; }
 
 }  // namespace
 
-std::string EarthImager_Position_Text(const Electrode_Position_Type& p, bool flatten) {
+namespace {
+
+// Values joined by ",".
+void Append_Joined(std::string& line, std::initializer_list<double> coordinates) {
+    bool first = true;
+    for (double c : coordinates) {
+        if (!first) line += ',';
+        first = false;
+        Export_Append_Coordinate_0(line, c);
+    }
+}
+
+void Append_Position(std::string& line, const Electrode_Position_Type& p, bool flatten) {
     const double z = flatten && !Export_Missing(p.z_m) && p.z_m > 0 ? 0.0 : p.z_m;
-    return Export_Coordinate_0(p.x_m) + "," + Export_Coordinate_0(p.y_m) + "," + Export_Coordinate_0(z);
+    Append_Joined(line, {p.x_m, p.y_m, z});
+}
+
+}  // namespace
+
+std::string EarthImager_Position_Text(const Electrode_Position_Type& p, bool flatten) {
+    std::string s;
+    Append_Position(s, p, flatten);
+    return s;
 }
 
 Electrode_Position_Type EarthImager_Remote_Position(int32_t k, const Electrode_Position_Type& remote) {
@@ -44,21 +65,28 @@ float EarthImager_Chargeability(float phi_mrad) {
 bool Save_AgiEarthImager_URF(const std::string& fileName) {
     // The measurement rows first: they say which remote electrodes the geometry block must hold.
     std::array<bool, 4> named{};  // A, B, M, N
-    std::vector<std::string> rows;
-    rows.reserve(size_t(mData_ary_max));
+    Export_Lines rows;
+    rows.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * 64);
+    std::string row;
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (Export_Missing(d.U_mV) || !(d.I_mA > 0)) continue;
         const int32_t ids[4] = {EarthImager_Electrode_ID(-1, d.A), EarthImager_Electrode_ID(-2, d.B),
                                 EarthImager_Electrode_ID(-3, d.M), EarthImager_Electrode_ID(-4, d.N)};
-        std::string row;
+        row.clear();
         for (size_t r = 0; r < 4; ++r) {
             if (ids[r] < 0) named[r] = true;
-            row += Int_to_String(ids[r], 4) + ",";
+            Export_Append_Int(row, ids[r], 4);
+            row += ',';
         }
-        row += Export_Real(d.R_Ohm, 12, 9) + "," + Export_Real(d.I_mA, 8, 4) + "," + Export_Real(d.dU_proz, 10, 5) +
-               "," + Export_Real(EarthImager_Chargeability(d.phi_mrad), 10, 5);
-        rows.push_back(std::move(row));
+        Export_Append_Real(row, d.R_Ohm, 12, 9);
+        row += ',';
+        Export_Append_Real(row, d.I_mA, 8, 4);
+        row += ',';
+        Export_Append_Real(row, d.dU_proz, 10, 5);
+        row += ',';
+        Export_Append_Real(row, EarthImager_Chargeability(d.phi_mrad), 10, 5);
+        rows.Line(row);
     }
 
     Export_File f(fileName);
@@ -74,8 +102,13 @@ bool Save_AgiEarthImager_URF(const std::string& fileName) {
     f.Line(";  ID,X,Y,Z");
     f.Line(";  negative ID = remote electrode");
     if (Electrodes_Any_Z_Positive()) f.Line(";  All original electrode Z coordinates > 0 are set to 0");
-    for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n)
-        f.Line(Int_to_String(n, 4) + "," + EarthImager_Position_Text(Export_Electrode_or_Missing(n), true));
+    for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n) {
+        row.clear();
+        Export_Append_Int(row, n, 4);
+        row += ',';
+        Append_Position(row, Export_Electrode_or_Missing(n), true);
+        f.Line(row);
+    }
     const Electrode_Role roles[4] = {Electrode_Role::A, Electrode_Role::B, Electrode_Role::M, Electrode_Role::N};
     for (size_t r = 0; r < 4; ++r) {
         const Electrode_Position_Type& remote = Electrode_Remote_of(roles[r]);
@@ -89,7 +122,7 @@ bool Save_AgiEarthImager_URF(const std::string& fileName) {
     f.Line(";  A,B,M,N,R=U/I(Ohm),I(mA),dU(%),chargeability(mV/V)");
     f.Line(";  negative A,B,M,N = remote electrode");
     f.Line(";  chargeability(mV/V) = phase(mrad)/" + Export_Real(kPhase_per_Chargeability, 4, 2));
-    for (const std::string& row : rows) f.Line(row);
+    f.Lines(rows);
     f.Close();
     return true;
 }
@@ -104,12 +137,15 @@ bool Save_AgiEarthImager_TRN(const std::string& fileName) {
     f.Line("unit=meters");
     f.Line("1");
     f.Line(mapping ? "; x(m),y(m),elevation z(m)" : "; profile(m),elevation z(m)");
+    std::string line;
     for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n) {
         const Electrode_Position_Type& p = Export_Electrode_or_Missing(n);
+        line.clear();
         if (mapping)
-            f.Line(Export_Coordinate_0(p.x_m) + "," + Export_Coordinate_0(p.y_m) + "," + Export_Coordinate_0(p.z_m));
+            Append_Joined(line, {p.x_m, p.y_m, p.z_m});
         else
-            f.Line(Export_Coordinate_0(p.p_m) + "," + Export_Coordinate_0(p.z_m));
+            Append_Joined(line, {p.p_m, p.z_m});
+        f.Line(line);
     }
     f.Close();
     return true;

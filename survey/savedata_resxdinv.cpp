@@ -70,12 +70,12 @@ bool DipDip_n(const mData_type& d, int64_t& n) {
     return true;
 }
 
-// The electrode columns of a standard data line ("x a" or "x a n"); false when the point cannot be
-// written (a dipole of zero length). k counts every point from 1.
+// Appends the electrode columns of a standard data line ("x a" or "x a n"); false, with nothing
+// appended, when the point cannot be written (a dipole of zero length). k counts every point from 1.
 bool Standard_Columns(int32_t type, const mData_type& d, int32_t k, std::string& out) {
     const int64_t A = d.A, M = d.M, N = d.N, MN = Abs64(M - N);
-    out = Export_Real(d.p_m, 7, 3) + " " + Export_Real(Standard_a(type, d), 7, 3);
     int64_t n = 0;
+    bool with_n = true;
     switch (type) {
         case 1:
         case 7:
@@ -90,48 +90,56 @@ bool Standard_Columns(int32_t type, const mData_type& d, int32_t k, std::string&
             n = (A >= M ? -1 : 1) * (Abs64(M - A) / MN);
             break;
         default:
-            return true;  // Wenner, pole-pole: no n
+            with_n = false;  // Wenner, pole-pole: no n
     }
-    out += " " + Int_to_String(n, 0);
+    Export_Append_Real(out, d.p_m, 7, 3);
+    out += ' ';
+    Export_Append_Real(out, Standard_a(type, d), 7, 3);
+    if (with_n) {
+        out += ' ';
+        Export_Append_Int(out, n, 0);
+    }
     return true;
 }
 
-// One electrode of a general-array line: its horizontal coordinate and z, and whether x is there.
-struct GA_Electrode {
-    double x = MissingValue, z = MissingValue;
-    bool present = false;
-};
-
-GA_Electrode GA_Of(const Electrode_Position_Type& p, bool absZ) {
-    GA_Electrode e;
-    e.x = Export_Horizontal(p);
-    e.z = p.z_m;
-    if (absZ && !Export_Missing(e.z)) e.z = std::abs(e.z);
-    e.present = !Export_Missing(e.x);
-    return e;
+// "x z" of an electrode in the general array and the borehole lists: its horizontal coordinate, and z
+// as its depth (without sign) in borehole mode.
+void Append_GA_Electrode(std::string& out, const Electrode_Position_Type& p, bool absZ) {
+    const double z = absZ && !Export_Missing(p.z_m) ? std::abs(p.z_m) : p.z_m;
+    Export_Append_Coordinate(out, Export_Horizontal(p));
+    out += ' ';
+    Export_Append_Coordinate(out, z);
 }
 
-std::string GA_Text(const GA_Electrode& e) { return Export_Coordinate(e.x) + " " + Export_Coordinate(e.z); }
-
-// The electrode part of a general-array line ("4 xA zA ..."); false when the electrodes present fit none
-// of the layouts.
-bool GA_Columns(int32_t type, const mData_type& d, bool saveRemote, bool borehole, std::string& out) {
-    auto role = [&](Electrode_Role r, int32_t n, bool fromRemote) {
-        return GA_Of(fromRemote ? Electrode_Remote_of(r) : Export_Electrode_or_Missing(n), borehole);
+// Appends the electrode part of a general-array line ("4 xA zA ..."); false, with nothing appended, when
+// the electrodes present fit none of the layouts.
+bool GA_Columns(int32_t type, const mData_type& d, bool saveRemote, Export_Electrode_Texts& texts, std::string& out) {
+    auto record = [](Electrode_Role r, int32_t n, bool fromRemote) -> const Electrode_Position_Type& {
+        return fromRemote ? Electrode_Remote_of(r) : Export_Electrode_or_Missing(n);
     };
     const bool pole = Is_One_Of(type, {3, 4, 8});
-    const GA_Electrode A = role(Electrode_Role::A, d.A, saveRemote && type == 30);
-    const GA_Electrode B = role(Electrode_Role::B, d.B, saveRemote && (pole || type == 30));
-    const GA_Electrode M = role(Electrode_Role::M, d.M, false);
-    const GA_Electrode N = role(Electrode_Role::N, d.N, saveRemote && type == 3);
-    if (A.present && B.present && M.present && N.present)
-        out = "4 " + GA_Text(A) + " " + GA_Text(B) + " " + GA_Text(M) + " " + GA_Text(N);
-    else if (!B.present && A.present && M.present && N.present)
-        out = "3 " + GA_Text(A) + " " + GA_Text(M) + " " + GA_Text(N);
-    else if (!B.present && !N.present && A.present && M.present)
-        out = "2 " + GA_Text(A) + " " + GA_Text(M);
-    else
+    const Electrode_Position_Type& A = record(Electrode_Role::A, d.A, saveRemote && type == 30);
+    const Electrode_Position_Type& B = record(Electrode_Role::B, d.B, saveRemote && (pole || type == 30));
+    const Electrode_Position_Type& M = record(Electrode_Role::M, d.M, false);
+    const Electrode_Position_Type& N = record(Electrode_Role::N, d.N, saveRemote && type == 3);
+    auto present = [](const Electrode_Position_Type& p) { return !Export_Missing(Export_Horizontal(p)); };
+    const bool a = present(A), b = present(B), m = present(M), n = present(N);
+    auto put = [&](const Electrode_Position_Type& p) {
+        out += ' ';
+        texts.Append(out, p);
+    };
+    if (a && b && m && n) {
+        out += '4';
+        put(A), put(B), put(M), put(N);
+    } else if (!b && a && m && n) {
+        out += '3';
+        put(A), put(M), put(N);
+    } else if (!b && !n && a && m) {
+        out += '2';
+        put(A), put(M);
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -140,8 +148,9 @@ std::string XYZ_Text(const Electrode_Position_Type& p) {
 }
 
 std::string Borehole_Electrode_Line(const Electrode_Position_Type& p) {
-    const double z = Export_Missing(p.z_m) ? p.z_m : std::abs(p.z_m);
-    return Export_Coordinate(Export_Horizontal(p)) + " " + Export_Coordinate(z);
+    std::string line;
+    Append_GA_Electrode(line, p, true);
+    return line;
 }
 
 // Surface electrodes and up to ten boreholes, each with its electrodes in the order down the hole.
@@ -180,9 +189,14 @@ void Write_Borehole_Statistics(Export_File& f) {
 void Write_Topography_List(Export_File& f) {
     f.Line("2");
     f.Line(Int_to_String(int64_t(Electrode_num_last) - Electrode_num_1st + 1, 0));
+    std::string line;
     for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n) {
         const Electrode_Position_Type& p = Export_Electrode_or_Missing(n);
-        f.Line(Export_Real(p.p_m, 9, 3) + " " + Export_Real(p.z_m, 9, 3));
+        line.clear();
+        Export_Append_Real(line, p.p_m, 9, 3);
+        line += ' ';
+        Export_Append_Real(line, p.z_m, 9, 3);
+        f.Line(line);
     }
     f.Line("1");
 }
@@ -242,28 +256,39 @@ bool Save_Res2DInv(const std::string& fileName, bool savePhase, bool& generalArr
     const bool general = generalArray || borehole;
 
     // The data lines first: the count line above them counts exactly what is written.
-    std::vector<std::string> data;
-    data.reserve(size_t(mData_ary_max));
+    Export_Lines data;
+    data.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * (general ? 110 : 45));
     int32_t leftOut = 0;
+    std::string line;
+    Export_Electrode_Texts texts([borehole](std::string& out, const Electrode_Position_Type& p) {
+        Append_GA_Electrode(out, p, borehole);
+    });
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (!Data_Valid(d, savePhase)) continue;
-        std::string line;
+        line.clear();
         if (general) {
-            if (!GA_Columns(type, d, saveRemote, borehole, line)) {
+            if (!GA_Columns(type, d, saveRemote, texts, line)) {
                 ++leftOut;
                 continue;
             }
-            line += " " + Export_Real(borehole ? d.R_Ohm : d.rho_ohmm, 9, 3);
-            if (savePhase) line += " " + Export_Real(d.phi_mrad, 9, 3);
+            line += ' ';
+            Export_Append_Real(line, borehole ? d.R_Ohm : d.rho_ohmm, 9, 3);
+            if (savePhase) {
+                line += ' ';
+                Export_Append_Real(line, d.phi_mrad, 9, 3);
+            }
         } else {
             if (!Standard_Columns(type, d, i, line)) {
                 ++leftOut;
                 continue;
             }
-            line += " " + Export_Real(d.rho_ohmm, 9, 3) + " " + Phase_Text(d, savePhase);
+            line += ' ';
+            Export_Append_Real(line, d.rho_ohmm, 9, 3);
+            line += ' ';
+            line += Phase_Text(d, savePhase);
         }
-        data.push_back(std::move(line));
+        data.Line(line);
     }
 
     Export_File f(fileName);
@@ -288,7 +313,7 @@ bool Save_Res2DInv(const std::string& fileName, bool savePhase, bool& generalArr
         }
         if (complete) f.Line(exactGeoFactors ? "Exact Geometric factor used" : "Approximate Geometric factor used");
     }
-    f.Line(Int_to_String(int64_t(data.size()), 0));
+    f.Line(Int_to_String(data.Count(), 0));
     f.Line(general ? "2" : "1");
     if (savePhase) {
         f.Line("1");
@@ -306,7 +331,7 @@ bool Save_Res2DInv(const std::string& fileName, bool savePhase, bool& generalArr
         f.Line("2");
     }
     if (borehole) Write_Borehole_Statistics(f);
-    for (const std::string& line : data) f.Line(line);
+    f.Lines(data);
     if (saveTopography) {
         if (!general) {
             Write_Topography_List(f);
@@ -327,26 +352,33 @@ bool Save_Res1D(const std::string& fileName, bool savePhase) {
                               "Im IP (rho + phi) Daten Modus kann nicht gespeichert werden");
         return false;
     }
-    std::vector<std::string> data;
+    Export_Lines data;
+    data.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * 28);
+    std::string line;
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (Export_Missing(d.rho_ohmm)) continue;
         const double mn = double(Abs64(int64_t(d.M) - d.N)) * double(Electrode_m);
-        data.push_back(Export_Real(double(d.Auslage_m) * 0.5, 7, 3) + " " + Export_Real(mn, 7, 3) + " " +
-                       Export_Real(d.rho_ohmm, 9, 3));
+        line.clear();
+        Export_Append_Real(line, double(d.Auslage_m) * 0.5, 7, 3);
+        line += ' ';
+        Export_Append_Real(line, mn, 7, 3);
+        line += ' ';
+        Export_Append_Real(line, d.rho_ohmm, 9, 3);
+        data.Line(line);
     }
     Export_File f(fileName);
     f.Line(Profile_Name);
     f.Line("Array Type (Wenner or Schlumbeger)");
     f.Line("Schlumberger");
     f.Line("Number of data points");
-    f.Line(Int_to_String(int64_t(data.size()), 0));
+    f.Line(Int_to_String(data.Count(), 0));
     f.Line("Data Type (Resistivity,IP,SIP)");
     f.Line("Resistivity");
     f.Line("Error in measurements included (Yes,No)");
     f.Line("No");
     f.Line("Data section");
-    for (const std::string& line : data) f.Line(line);
+    f.Lines(data);
     f.Line("User Starting Model Available (Yes/No)");
     f.Line("No");
     f.Line("Fix Parameters (Yes/No)");
@@ -359,10 +391,15 @@ bool Save_Res1D(const std::string& fileName, bool savePhase) {
 
 namespace {
 
-std::string XY_Text(const Electrode_Position_Type& p) { return Export_Coordinate(p.x_m) + " " + Export_Coordinate(p.y_m); }
+// "x y" of one electrode, behind a blank unless it opens the line.
+void Append_XY(std::string& out, Export_Electrode_Texts& texts, const Electrode_Position_Type& p) {
+    if (!out.empty()) out += ' ';
+    texts.Append(out, p);
+}
 
-// The electrode part of a Res3DInv line; false when the type or the electrodes fit none of the layouts.
-bool Res3D_Columns(int32_t type, const mData_type& d, bool general, std::string& out) {
+// Appends the electrode part of a Res3DInv line to an empty line; false, with nothing appended, when the
+// type or the electrodes fit none of the layouts.
+bool Res3D_Columns(int32_t type, const mData_type& d, bool general, Export_Electrode_Texts& texts, std::string& out) {
     const Electrode_Position_Type& A = Export_Electrode_or_Missing(d.A);
     const Electrode_Position_Type& B = Export_Electrode_or_Missing(d.B);
     const Electrode_Position_Type& M = Export_Electrode_or_Missing(d.M);
@@ -383,23 +420,20 @@ bool Res3D_Columns(int32_t type, const mData_type& d, bool general, std::string&
         else if (a && !b && m && !n)
             count = 2;
     } else if (type == 30 && general) {
-        out = "4 " + XY_Text(Electrode_Remote_A) + " " + XY_Text(Electrode_Remote_B) + " " + XY_Text(M) + " " + XY_Text(N);
+        out += '4';
+        Append_XY(out, texts, Electrode_Remote_A);
+        Append_XY(out, texts, Electrode_Remote_B);
+        Append_XY(out, texts, M);
+        Append_XY(out, texts, N);
         return true;
     }
-    const char* prefix = general ? (count == 4 ? "4 " : count == 3 ? "3 " : "2 ") : "";
-    switch (count) {
-        case 4:
-            out = prefix + XY_Text(A) + " " + XY_Text(B) + " " + XY_Text(M) + " " + XY_Text(N);
-            return true;
-        case 3:
-            out = prefix + XY_Text(A) + " " + XY_Text(M) + " " + XY_Text(N);
-            return true;
-        case 2:
-            out = prefix + XY_Text(A) + " " + XY_Text(M);
-            return true;
-        default:
-            return false;
-    }
+    if (count == 0) return false;
+    if (general) out += char('0' + count);
+    Append_XY(out, texts, A);
+    if (count == 4) Append_XY(out, texts, B);
+    Append_XY(out, texts, M);
+    if (count >= 3) Append_XY(out, texts, N);
+    return true;
 }
 
 std::string Res3DInv_Code(int32_t type) {
@@ -433,20 +467,30 @@ bool Save_Res3DInv(const std::string& fileName, bool savePhase, bool& generalArr
         generalArray = true;
     }
     const bool general = generalArray;
-    std::vector<std::string> data;
-    data.reserve(size_t(mData_ary_max));
+    Export_Lines data;
+    data.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * 110);
     int32_t leftOut = 0;
+    std::string line;
+    Export_Electrode_Texts texts([](std::string& out, const Electrode_Position_Type& p) {
+        Export_Append_Coordinate(out, p.x_m);
+        out += ' ';
+        Export_Append_Coordinate(out, p.y_m);
+    });
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (!Data_Valid(d, savePhase)) continue;
-        std::string line;
-        if (!Res3D_Columns(type, d, general, line)) {
+        line.clear();
+        if (!Res3D_Columns(type, d, general, texts, line)) {
             ++leftOut;
             continue;
         }
-        line.append(" ").append(Export_Real(d.rho_ohmm, 9, 3));
-        if (savePhase) line += " " + Export_Real(d.phi_mrad, 9, 3);
-        data.push_back(std::move(line));
+        line += ' ';
+        Export_Append_Real(line, d.rho_ohmm, 9, 3);
+        if (savePhase) {
+            line += ' ';
+            Export_Append_Real(line, d.phi_mrad, 9, 3);
+        }
+        data.Line(line);
     }
 
     Export_File f(fileName);
@@ -464,22 +508,24 @@ bool Save_Res3DInv(const std::string& fileName, bool savePhase, bool& generalArr
         const std::string code = Res3DInv_Code(type);
         if (!code.empty()) f.Line(code);
     }
-    f.Line(Int_to_String(int64_t(data.size()), 0));
+    f.Line(Int_to_String(data.Count(), 0));
     if (savePhase) {
         f.Line("IP present");
         f.Line("Phase Angle");
         f.Line("mrad");
         f.Line(Frequency_Row());
     }
-    for (const std::string& line : data) f.Line(line);
+    f.Lines(data);
     if (!general && saveTopography) {
         f.Line("Topography");
         f.Line("2");
         for (int32_t x = 1; x <= mGrid.xsize; ++x) {
-            std::string row;
-            for (int32_t y = 1; y <= mGrid.ysize; ++y)
-                row.append(" ").append(Export_Real(Export_Electrode_or_Missing(mGrid_Enum(x, y)).z_m, 7, 3));
-            f.Line(row);
+            line.clear();
+            for (int32_t y = 1; y <= mGrid.ysize; ++y) {
+                line += ' ';
+                Export_Append_Real(line, Export_Electrode_or_Missing(mGrid_Enum(x, y)).z_m, 7, 3);
+            }
+            f.Line(line);
         }
     }
     Write_Zeros(f, 4);
@@ -545,11 +591,19 @@ bool Save_Res2DInv_TimeLapse(int32_t first, int32_t last) {
         f.Line(Int_to_String(k, 0) + ". time section interval");
         f.Line(Export_Real(double(k - 1) * double(t.timelapse_hours[k - 1]), 9, 6));
     }
+    std::string line;
     for (int32_t i = first; i <= last; ++i) {
         const mData_type& d = mData_ary[i];
-        std::string line = Export_Real(d.p_m, 7, 3) + " " + Export_Real(Standard_a(type, d), 7, 3) + " " +
-                           Int_to_String(TimeLapse_n(type, d, i), 0);
-        for (int32_t s = s1; s <= s2; ++s) line.append(" ").append(Export_Real(t.timelapse_values[i][s], 9, 3));
+        line.clear();
+        Export_Append_Real(line, d.p_m, 7, 3);
+        line += ' ';
+        Export_Append_Real(line, Standard_a(type, d), 7, 3);
+        line += ' ';
+        Export_Append_Int(line, TimeLapse_n(type, d, i), 0);
+        for (int32_t s = s1; s <= s2; ++s) {
+            line += ' ';
+            Export_Append_Real(line, t.timelapse_values[i][s], 9, 3);
+        }
         f.Line(line);
     }
     Write_Zeros(f, 5);

@@ -1,5 +1,6 @@
 #include "survey/savedata_zond.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/constvar.h"
@@ -116,51 +117,94 @@ std::string ZOND_Header_Line(bool y, bool z, bool phase) {
     return s + (phase ? "ro_a res eta_a weight" : "ro_a res weight");
 }
 
+namespace {
+
+// The columns of one electrode: x, y and z each followed by a blank, y and z left empty when off.
+Export_Electrode_Texts::Make Electrode_Columns(bool y, bool z) {
+    return [y, z](std::string& line, const Electrode_Position_Type& p) {
+        Export_Append_Coordinate_0(line, p.x_m);
+        line += ' ';
+        if (y) Export_Append_Coordinate_0(line, p.y_m);
+        line += ' ';
+        if (z) Export_Append_Coordinate_0(line, p.z_m);
+        line += ' ';
+    };
+}
+
+const Electrode_Position_Type& Electrode_Of(const mData_type& d, Electrode_Role r) {
+    return Electrode_Position_Lookup(r, Number_Of(d, r));
+}
+
+void Append_Electrodes(std::string& line, Export_Electrode_Texts& columns, const ZOND_Row& row, const mData_type& d) {
+    for (Electrode_Role r : row.roles) columns.Append(line, Electrode_Of(d, r));
+}
+
+void Append_Values(std::string& line, const mData_type& d, bool phase) {
+    Export_Append_Real(line, d.rho_ohmm, 9, 6);
+    line += ' ';
+    Export_Append_Real(line, d.R_Ohm, 9, 6);
+    line += ' ';
+    if (phase) {
+        // Apparent chargeability from the phase; a missing phase stays missing.
+        const double eta = Export_Missing(d.phi_mrad) ? MissingValue : double(d.phi_mrad) * 0.0572958 * -2.5;
+        Export_Append_Real(line, eta, 6, 3);
+        line += ' ';
+    }
+    double weight = (100.0 - double(d.dU_proz)) * 0.01;
+    if (weight < 0) weight = 0;
+    Export_Append_Real(line, weight, 6, 3);
+}
+
+}  // namespace
+
 std::string ZOND_Electrodes_Text(const mData_type& d, bool y, bool z) {
     bool longForm = false;
-    const ZOND_Row& row = Row(longForm);
     std::string s;
-    for (Electrode_Role r : row.roles) {
-        const Electrode_Position_Type& p = Electrode_Position_Lookup(r, Number_Of(d, r));
-        s += Export_Coordinate_0(p.x_m) + " ";
-        s += y ? Export_Coordinate_0(p.y_m) + " " : std::string(" ");
-        s += z ? Export_Coordinate_0(p.z_m) + " " : std::string(" ");
-    }
+    const Export_Electrode_Texts::Make columns = Electrode_Columns(y, z);
+    for (Electrode_Role r : Row(longForm).roles) columns(s, Electrode_Of(d, r));
     return s;
 }
 
 std::string ZOND_Values_Text(const mData_type& d, bool phase) {
-    std::string s = Export_Real(d.rho_ohmm, 9, 6) + " " + Export_Real(d.R_Ohm, 9, 6) + " ";
-    if (phase) {
-        // Apparent chargeability from the phase; a missing phase stays missing.
-        const double eta = Export_Missing(d.phi_mrad) ? MissingValue : double(d.phi_mrad) * 0.0572958 * -2.5;
-        s += Export_Real(eta, 6, 3) + " ";
-    }
-    double weight = (100.0 - double(d.dU_proz)) * 0.01;
-    if (weight < 0) weight = 0;
-    return s + Export_Real(weight, 6, 3);
+    std::string s;
+    Append_Values(s, d, phase);
+    return s;
 }
 
 bool Save_ZOND(const std::string& fileName, bool y, bool z, bool phase, bool topography) {
+    bool longForm = false;
+    const ZOND_Row& row = Row(longForm);
     Export_File f(fileName);
+    f.Reserve(size_t(std::max<int32_t>(mData_ary_max, 0)) * (row.roles.size() * 36 + 36));
     f.Line(ZOND_Header_Line(y, z, phase));
+    std::string line;
+    Export_Electrode_Texts columns(Electrode_Columns(y, z));
     for (int32_t i = 1; i <= mData_ary_max; ++i) {
         const mData_type& d = mData_ary[i];
         if (Export_Missing(d.U_mV) || !(d.I_mA > 0)) continue;
-        f.Line(ZOND_Electrodes_Text(d, y, z) + ZOND_Values_Text(d, phase));
+        line.clear();
+        Append_Electrodes(line, columns, row, d);
+        Append_Values(line, d, phase);
+        f.Line(line);
     }
     if (topography) {
         f.Line("topo");
         const bool mapping = Profiling_or_Mapping == 1;
         for (int32_t n = Electrode_num_1st; n <= Electrode_num_last; ++n) {
             const Electrode_Position_Type& p = Export_Electrode_or_Missing(n);
+            line.clear();
             if (mapping) {
-                f.Line(Export_Real(p.x_m, 9, 3) + " " + Export_Real(p.y_m, 9, 3) + " " + Export_Real(p.z_m, 9, 3));
+                Export_Append_Real(line, p.x_m, 9, 3);
+                line += ' ';
+                Export_Append_Real(line, p.y_m, 9, 3);
             } else {
-                const double pos = Electrodes_Profile_Position(Electrode_num_start, Profiling_Direction, Electrode_start_m,
-                                                               Electrode_m, float(n));
-                f.Line(Export_Real(pos, 9, 3) + " " + Export_Real(p.z_m, 9, 3));
+                Export_Append_Real(line, Electrodes_Profile_Position(Electrode_num_start, Profiling_Direction,
+                                                                     Electrode_start_m, Electrode_m, float(n)),
+                                   9, 3);
             }
+            line += ' ';
+            Export_Append_Real(line, p.z_m, 9, 3);
+            f.Line(line);
         }
     }
     f.Close();

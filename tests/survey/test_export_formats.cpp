@@ -85,6 +85,30 @@ TEST_F(ExportFormats, EveryEntryWritesEachOfItsFilesWithADecimalPoint) {
     EXPECT_EQ(Export_Format_Find("Res4DInv"), nullptr);
 }
 
+// The files are Windows-1252: a profile name with umlauts comes out as single bytes wherever a file
+// carries it, and no file holds UTF-8.
+TEST_F(ExportFormats, ProfileNameIsWrittenInWindows1252) {
+    const std::vector<std::function<void()>> surveys = {Profile_Survey, Sounding_Survey, Mapping_Survey};
+    Options_ResXDInv_save_phase = false;
+    int carrying = 0;
+    for (const Export_Format& format : Export_Formats()) {
+        SCOPED_TRACE(format.name);
+        for (const auto& survey : surveys) {
+            survey();
+            Profile_Name = "Prüfprofil Süd";
+            if (!format.applies()) continue;
+            for (const Export_File_Kind& kind : format.files) {
+                const std::string name = Path(std::string("x") + kind.name_suffix + Export_File_Extension(kind));
+                ASSERT_TRUE(kind.write(name)) << name;
+                const std::string bytes = Read(name);
+                EXPECT_EQ(bytes.find("\xC3"), std::string::npos) << name;
+                if (bytes.find("Pr\xFC""fprofil S\xFC""d") != std::string::npos) ++carrying;
+            }
+        }
+    }
+    EXPECT_GE(carrying, 6);  // Res1D, Res2DInv, Res3DInv, ResistivityImager2D, URF and TRN files
+}
+
 TEST_F(ExportFormats, WhichSurveysAnEntryServes) {
     struct Case {
         const char* name;

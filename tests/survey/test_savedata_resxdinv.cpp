@@ -75,6 +75,25 @@ TEST_F(Res2DInv, DipoleDipoleWithPhaseAndTopography) {
                              "1", "0", "0", "0", "0"}));
 }
 
+// The frequency row is "0.0 " and the frequency without its padding: readers split the row on one blank.
+TEST_F(Res2DInv, FrequencyRowOfTheIPBlockHasOneBlank) {
+    DipoleDipole();
+    struct Case {
+        float f_Hz;
+        const char* row;
+    } cases[] = {{0.26f, "0.0 0.26"}, {4.16f, "0.0 4.16"}, {12.5f, "0.0 12.50"}, {100.0f, "0.0 100.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        mData.f_Hz = c.f_Hz;
+        bool general = false;
+        ASSERT_TRUE(Save(true, general, false, false, false, false));
+        EXPECT_NE(File().find("\r\nmrad\r\n" + std::string(c.row) + "\r\n"), std::string::npos) << File();
+        general = true;
+        ASSERT_TRUE(Save_Res3DInv(Path("g.dat"), true, general, false));
+        EXPECT_NE(Read(Path("g.dat")).find("\r\nmrad\r\n" + std::string(c.row) + "\r\n"), std::string::npos);
+    }
+}
+
 TEST_F(Res2DInv, PoleDipoleWithRemoteElectrodeRows) {
     Electrode_MeasurementType = 4;
     Remote(Electrode_Remote_B, -100, 0, 0);
@@ -420,6 +439,33 @@ TEST_F(TimeLapse, SectionsSideBySideWithTheStandardSpacing) {
                                  "  3.000   2.000 1   100.500   101.250   102.000",
                                  "  7.000   4.000 1    88.375    89.500    90.750",
                                  "0", "0", "0", "0", "0"}));
+}
+
+// A time-lapse line starts with the x and a of the point's line in the standard layout, whatever the
+// array type: a is the dipole length A-B of the dipole-dipole types and M-N of Schlumberger and
+// pole-dipole, not A-M.
+TEST_F(TimeLapse, LinesCarryTheStandardPositionAndSpacingOfEveryArrayType) {
+    const int32_t R = MissingValue_int;
+    struct Case {
+        int32_t type, A, B, M, N;
+    } cases[] = {
+        {0, 11, 17, 13, 15}, {1, 12, 11, 15, 16}, {7, 13, 11, 15, 17}, {2, 11, 18, 14, 15},
+        {3, 11, R, 14, R},   {4, 11, R, 12, 14},  {8, 11, R, 13, 15},
+    };
+    Moni_TimeLapse.timelapse_count = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Electrode_MeasurementType = c.type;
+        mData_ary_max = 0;
+        Measured(Point(1, c.A, c.B, c.M, c.N, 7.0f, 14.0f), 50, 100, 100.5f, 5.25f, 1.5f, 2.5f);
+        bool general = false;
+        ASSERT_TRUE(Save(false, general, false, false, false, false));
+        ASSERT_TRUE(Save_Res2DInv_TimeLapse(1, 1));
+        const std::string standard = File(), timelapse = Read(Save_Res2DInv_TimeLapse_Name());
+        // The one data line: behind the header's "0" (no IP), behind "Hours" (one section).
+        const size_t s = standard.find("\r\n0\r\n") + 5, t = timelapse.find("\r\nHours\r\n") + 9;
+        EXPECT_EQ(timelapse.substr(t, 15), standard.substr(s, 15));
+    }
 }
 
 TEST_F(TimeLapse, ThirtySectionsAndALongListStayInsideTheBuffer) {
