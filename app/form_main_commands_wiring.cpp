@@ -23,10 +23,10 @@ void Form_Main_Commands_Wiring() {
     LoadData_Hook.Enable_File_Menu = _Form_main_Enable_File_Menu;
 
     // The profile and cable windows start over with File/New and refresh the File items.
-    Profile_File_New_hook = [] { MainMenu_File_NewClick(); };
+    Profile_File_New_hook = MainMenu_File_NewClick;
     Profile_Enable_File_Menu_hook = _Form_main_Enable_File_Menu;
     Profile_Read_Template_File_hook = [] { LoadData_File_Read_Template(); };
-    Profile_Ask_Save_Data_hook = [] { _Form_main_Frage_ob_alle_Daten_gesichert_sind(); };
+    Profile_Ask_Save_Data_hook = _Form_main_Frage_ob_alle_Daten_gesichert_sind;
     eCable_File_New_hook = [] { MainMenu_File_NewClick(); };
     eCable_Enable_File_Menu_hook = _Form_main_Enable_File_Menu;
     eCable_Test_Window_Show_hook = [] { Form_Main_Not_Available_Yet("The cable test", "Der Kabeltest"); };

@@ -59,6 +59,9 @@ void Wire_Data_File_Sections() {
     LoadData_Hook.MeasureR_Readwrite_To_File = MeasureR_Readwrite_To_File;
     LoadData_Hook.MeasureR_all_Electrodes_measured = MeasureR_all_Electrodes_measured;
     LoadData_Hook.MeasureR_Show_All_Rows = MeasureR_Show_All_Rows;
+    // The records' reset runs the contact-resistance window's Reset; the cable table asks whether every
+    // electrode is measured.
+    MeasureR_Install_Model_Hooks();
 }
 
 // The measurement-parameter window as the options and profile windows open it.
@@ -96,6 +99,13 @@ void Wire_Profile_Window() {
     Setup_Options_Profile_Window_Modal_hook = [] { Form_Setup_Electrodes_Profile_Show_Modal(); };
     Setup_Electrodes_Profile_Settings_to_Form_hook = [] { Profile_Settings_to_Form(false, false); };
     Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
+    Profile_pSection_Redraw_hook = [] {
+        pSection_Draw_All(LoadData_Hook.Rho_Log_Checked && LoadData_Hook.Rho_Log_Checked());
+    };
+    // The main window's tabs, as it hands them to the reader.
+    Profile_Main_Show_Tabs_hook = [] {
+        if (LoadData_Hook.Show_Tabs) LoadData_Hook.Show_Tabs();
+    };
 }
 
 // Whoever changes the language, the file or the run renews the main window's caption and menus.

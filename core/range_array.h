@@ -39,12 +39,15 @@ private:
     T* Ptr() { return reinterpret_cast<T*>(data_.data()); }
     const T* Ptr() const { return reinterpret_cast<const T*>(data_.data()); }
 
+    // The test stays small enough to be inlined into every access; the message is made out of line.
     static size_t Slot(int64_t i) {
-        if (i < Lo || i > Hi) {
-            throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) +
-                                    ".." + std::to_string(Hi));
-        }
+        if (i < Lo || i > Hi) [[unlikely]]
+            Out_of_Range(i);
         return size_t(i - Lo);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void Out_of_Range(int64_t i) {
+        throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
+                                std::to_string(Hi));
     }
     std::vector<Slot_Type> data_;
 };

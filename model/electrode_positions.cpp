@@ -176,9 +176,20 @@ bool Electrodes_Spread_and_Midpoint(int32_t count, const Electrode_Position_Type
         Message_Problem_EN_DE("Number of electrodes must be 3 or 4", "Anzahl der Elektroden muss 3 oder 4 sein");
         return false;
     }
-    float s = std::max({Electrodes_Distance(P1, P3), Electrodes_Distance(P1, P4), Electrodes_Distance(P3, P4)});
-    if (count == 4)
-        s = std::max({s, Electrodes_Distance(P1, P2), Electrodes_Distance(P2, P3), Electrodes_Distance(P2, P4)});
+    // The largest distance of the pairs as the largest of Electrodes_Distance: the root and the rounding
+    // to single keep the order, so one root of the largest square gives the same value as six roots.
+    const Electrode_Position_Type* P[4] = {&P1, &P2, &P3, &P4};
+    bool valid[4];
+    for (int k = 0; k < 4; ++k) valid[k] = Electrodes_Position_valid(*P[k]);
+    static constexpr int pairs[6][2] = {{0, 2}, {0, 3}, {2, 3}, {0, 1}, {1, 2}, {1, 3}};
+    double largest = -1;
+    for (int k = 0; k < (count == 4 ? 6 : 3); ++k) {
+        const Electrode_Position_Type &a = *P[pairs[k][0]], &b = *P[pairs[k][1]];
+        if (!valid[pairs[k][0]] || !valid[pairs[k][1]]) continue;
+        const double dx = a.x_m - b.x_m, dy = a.y_m - b.y_m, dz = a.z_m - b.z_m;
+        largest = std::max(largest, dx * dx + dy * dy + dz * dz);
+    }
+    const float s = largest < 0 ? MissingValue_single : float(std::sqrt(largest));
     const Electrode_Position_Type m34 = Electrodes_Midpoint(P3, P4);
     const Electrode_Position_Type m12 = count == 4 ? Electrodes_Midpoint(P1, P2) : P1;
     spread = s;

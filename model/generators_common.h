@@ -3,6 +3,7 @@
 // generator log that the developer window shows.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ void Electrode_Remote_Numbers_Reset();
 
 // The developer window's Memo3: one line per point the gradient generators keep, and the lines of the
 // depth reduction. A point is kept as its numbers and turns into text only when the line is read, so a
-// list of 45000 points formats nothing while it is built.
+// list of 45000 points formats nothing while it is built. Like the memo, it keeps every line.
 class Generators_Log {
 public:
     void Add(const std::string& line);
@@ -35,7 +36,8 @@ private:
         int32_t i, A, B, M, N;
         float K;
     };
-    std::vector<Entry> entries_;
+    // The log grows by a whole list with every build: in blocks, so a longer log is never copied.
+    std::deque<Entry> entries_;
     std::vector<std::string> texts_;
 };
 extern Generators_Log Form_Test_Memo3;

@@ -11,6 +11,7 @@
 #include "model/mgrid.h"
 #include "model/mparameter.h"
 #include "core/tools.h"
+#include "platform/vector_state.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ void Mapping_Rule() {
 }  // namespace
 
 mData_List_Build_Scope::mData_List_Build_Scope() {
+    // A box or a repaint just before may have left the vector registers slowing every point's geometry.
+    platform::Vector_Upper_State_Clear();
     if (g_list_depth++ == 0) {
         g_undefined_shown = false;
         g_equidistant_xy = -1;
@@ -196,35 +199,40 @@ mData_List_Build_Scope::mData_List_Build_Scope() {
 
 mData_List_Build_Scope::~mData_List_Build_Scope() { --g_list_depth; }
 
-Gradient_Geometry mData_MGA_geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
-                                     const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
+namespace {
+
+// The multiple-gradient rules from the midpoint of M and N; the spread and the position only when asked
+// (the full-range gradient replaces both).
+Gradient_Geometry MGA_Geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
+                               const Electrode_Position_Type& mMN, bool spread_and_position) {
     Gradient_Geometry g;
-    const Electrode_Position_Type mMN = Mid(PM, PN), mAB = Mid(PA, PB);
-    g.position = Electrode_MGA_x_is_midpoint_MN ? mMN : Mid(mMN, mAB);
+    if (spread_and_position) {
+        g.position = Electrode_MGA_x_is_midpoint_MN ? mMN : Mid(mMN, Mid(PA, PB));
+        g.S = Electrodes_Distance(PA, PB);
+    }
     const float dA = Electrodes_Distance(PA, mMN), dB = Electrodes_Distance(mMN, PB);
     g.D = (Missing(dA) || Missing(dB)) ? kMissing : std::min(dA, dB);
-    g.S = Electrodes_Distance(PA, PB);
     g.Z = kMissing;
     if (Electrode_MGA_pZ_fac_original) g.Z = Times(g.D, 0.333);
     if (Electrode_MGA_pZ_fac_WennerSchlumberger) g.Z = Times(g.D, 0.235);
     return g;
 }
 
-namespace {
-
 // With the spread of the four electrodes when the caller has it already.
 Gradient_Geometry FRG_Geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
                                const Electrode_Position_Type& PM, const Electrode_Position_Type& PN,
                                const float* spread) {
-    Gradient_Geometry g = mData_MGA_geometry(PA, PB, PM, PN);
-    if (mData_configuration_type(0) == 9) return g;
+    const Electrode_Position_Type mMN = Mid(PM, PN);
+    const bool mga = mData_configuration_type(0) == 9;
+    Gradient_Geometry g = MGA_Geometry(PA, PB, mMN, mga);
+    if (mga) return g;
     if (spread) {
         g.S = *spread;
     } else {
         Electrode_Position_Type unused;
         Electrodes_Spread_and_Midpoint(4, PA, PB, PM, PN, g.S, unused);
     }
-    g.position = Electrode_FRG_x_is_midpoint_MN ? Mid(PM, PN) : Mid(Mid(PA, PB), Mid(PM, PN));
+    g.position = Electrode_FRG_x_is_midpoint_MN ? mMN : Mid(Mid(PA, PB), mMN);
     if (Electrode_FRG_pZ_fac_original) g.Z = Times(g.D, 0.75);
     if (Electrode_FRG_pZ_fac_MGA) g.Z = Times(g.D, 0.333);
     if (Electrode_FRG_pZ_fac_DipDip) g.Z = Times(g.S, 0.195);
@@ -232,6 +240,11 @@ Gradient_Geometry FRG_Geometry(const Electrode_Position_Type& PA, const Electrod
 }
 
 }  // namespace
+
+Gradient_Geometry mData_MGA_geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
+                                     const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {
+    return MGA_Geometry(PA, PB, Mid(PM, PN), true);
+}
 
 Gradient_Geometry mData_FRG_geometry(const Electrode_Position_Type& PA, const Electrode_Position_Type& PB,
                                      const Electrode_Position_Type& PM, const Electrode_Position_Type& PN) {

@@ -12,6 +12,7 @@
 #include "core/constvar.h"
 #include "core/missing_values.h"
 #include "model/mdata.h"
+#include "platform/vector_state.h"
 
 // Comparing every point with every other is quadratic, and a list of 45000 points (a Hydro line with one
 // position for all points, say) makes that seconds. Instead the points with the same position are taken
@@ -41,7 +42,27 @@ bool Coincident(const Position& a, const Position& b) {
     return equal(a[0], b[0]) && equal(a[1], b[1]) && equal(a[2], b[2]);
 }
 
-int32_t Cell_of(double v) { return int32_t(std::floor(std::clamp(v, -kClamp, kClamp) * kCellsPerMetre + 0.5)); }
+// floor without the library call that the baseline instruction set needs for it; the clamp keeps the
+// value well inside the integer range.
+int32_t Cell_of(double v) {
+    const double t = std::clamp(v, -kClamp, kClamp) * kCellsPerMetre + 0.5;
+    const int64_t k = int64_t(t);
+    return int32_t(double(k) > t ? k - 1 : k);
+}
+
+// The records lie a few cache lines apart; asking for the next ones ahead keeps a pass over the list from
+// waiting on each of them.
+void Ahead(const mData_type* p, bool write) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (write)
+        __builtin_prefetch(p, 1);
+    else
+        __builtin_prefetch(p, 0);
+#else
+    (void)p, (void)write;
+#endif
+}
+constexpr int32_t kAhead = 8;
 
 // Not missing (Is_Missing, spelled out: every point asks it several times).
 bool Valid(float x) { return !(std::fabs(double(x) - MissingValue) < 0.001); }
@@ -202,6 +223,7 @@ void Sort_By_Cell(Check_Work& w) {
 }  // namespace
 
 void mData_ary_check() {
+    platform::Vector_Upper_State_Clear();  // the check runs after edits and boxes as well as after builds
     const int32_t n = mData_ary_max;
     const bool mapping = Profiling_or_Mapping == 1;
 
@@ -223,6 +245,7 @@ void mData_ary_check() {
     // Points with a coordinate that is not finite are coincident with nothing (the tolerance test fails).
     for (int32_t i = 1; i <= n; ++i) {
         const mData_type& d = mData_ary[i];
+        if (i + kAhead <= n) Ahead(&mData_ary[i + kAhead], false);
         const Position p = Position_of(d, mapping);
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
         sorted.push_back({{Cell_of(p[0]), Cell_of(p[1]), Cell_of(p[2])}, i, p, d.rho_ohmm, d.phi_mrad});
@@ -285,6 +308,7 @@ void mData_ary_check() {
     // In list order: every point starts as its own group, then takes its cluster's.
     for (int32_t i = 1; i <= n; ++i) {
         mData_type& d = mData_ary[i];
+        if (i + kAhead <= n) Ahead(&mData_ary[i + kAhead], true);
         d.num2 = i;
         d.rho_mean_ohmm = d.rho_min_ohmm = d.rho_max_ohmm = d.rho_ohmm;
         d.phi_mean_mrad = d.phi_min_mrad = d.phi_max_mrad = d.phi_mrad;

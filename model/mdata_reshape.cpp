@@ -12,7 +12,7 @@
 #include "model/geofactor.h"
 #include "model/mdata.h"
 
-std::vector<std::string> Form_Test_MemoRollOnBack;
+Roll_Log Form_Test_MemoRollOnBack;
 void (*Light_Memo_Add_hook)(const std::string& line) = nullptr;
 
 namespace {
@@ -73,11 +73,11 @@ bool Roll_Stays(Roll mode, const mData_type& d) {
 
 // Variant 2: the cut in place with its log.
 void Roll_Cut_In_Place(Roll mode) {
-    std::vector<std::string>& memo = Form_Test_MemoRollOnBack;
+    Roll_Log& memo = Form_Test_MemoRollOnBack;
     memo.clear();
-    memo.push_back("mData_ary_resort_RollOn_RollBack_nur_mData_ary");
-    memo.push_back("Electrode_num_1stRollOn = " + Num(Electrode_num_1stRollOn));
-    memo.push_back("");
+    memo.Add("mData_ary_resort_RollOn_RollBack_nur_mData_ary");
+    memo.Add("Electrode_num_1stRollOn = " + Num(Electrode_num_1stRollOn));
+    memo.Add("");
     const char* prefix = mode == Roll::Back ? "Roll-back / " : mode == Roll::On ? "Roll-on / "
                                                                                 : "kein Roll-on und kein Roll-back / ";
     const int32_t total = mData_ary_max;
@@ -85,23 +85,17 @@ void Roll_Cut_In_Place(Roll mode) {
     int32_t i = 1, count = total;
     Keep_If([&](const mData_type& d, int32_t) {
         const bool stays = Roll_Stays(mode, d);
-        std::string line = prefix;
-        line += "i=" + Num(i) + " mData_ary_max=" + Num(count) + " A=" + Num(d.A) + " B=" + Num(d.B) +
-                " M=" + Num(d.M) + " N=" + Num(d.N) + " ";
-        if (mode == Roll::None)
-            line += " -> ???";
-        else if (stays)
-            line += " ->              OK";
-        memo.push_back(std::move(line));
+        const char* verdict = mode == Roll::None ? " -> ???" : stays ? " ->              OK" : "";
+        memo.Add_Point(prefix, i, count, d.A, d.B, d.M, d.N, verdict);
         if (stays)
             ++i;
         else
             --count;
-        memo.push_back("i=" + Num(i) + " mData_ary_max=" + Num(count));
+        memo.Add_Count(i, count);
         return stays;
     });
-    memo.push_back("");
-    memo.push_back("Fertig bei i=" + Num(i) + " mData_ary_max=" + Num(mData_ary_max));
+    memo.Add("");
+    memo.Add("Fertig bei i=" + Num(i) + " mData_ary_max=" + Num(mData_ary_max));
 }
 
 // Variants 0 and 1: the points that stay from a copy, appended to a list made new.
@@ -124,6 +118,32 @@ void Roll_Rebuild(Roll mode, const std::string& title) {
 std::string Real_Text(double x) { return String_TrimLeft(Real_to_String(x, 15, 3)); }
 
 }  // namespace
+
+void Roll_Log::Add(const std::string& line) {
+    entries_.push_back({nullptr, "", int32_t(texts_.size()), 0, 0, 0, 0, 0});
+    texts_.push_back(line);
+}
+
+void Roll_Log::Add_Point(const char* prefix, int32_t i, int32_t count, int32_t A, int32_t B, int32_t M, int32_t N,
+                         const char* verdict) {
+    entries_.push_back({prefix, verdict, i, count, A, B, M, N});
+}
+
+void Roll_Log::Add_Count(int32_t i, int32_t count) { entries_.push_back({nullptr, nullptr, i, count, 0, 0, 0, 0}); }
+
+std::string Roll_Log::operator[](size_t k) const {
+    const Entry& e = entries_.at(k);
+    if (!e.prefix) return e.verdict ? texts_[size_t(e.i)] : "i=" + Num(e.i) + " mData_ary_max=" + Num(e.count);
+    return std::string(e.prefix) + "i=" + Num(e.i) + " mData_ary_max=" + Num(e.count) + " A=" + Num(e.A) +
+           " B=" + Num(e.B) + " M=" + Num(e.M) + " N=" + Num(e.N) + " " + e.verdict;
+}
+
+std::vector<std::string> Roll_Log::Lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(entries_.size());
+    for (size_t k = 0; k < entries_.size(); ++k) lines.push_back((*this)[k]);
+    return lines;
+}
 
 bool reverse_ABMN(int32_t A, int32_t B, int32_t M, int32_t N, int32_t& A2, int32_t& B2, int32_t& M2, int32_t& N2) {
     switch (Electrode_MeasurementType) {

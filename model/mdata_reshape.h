@@ -24,8 +24,32 @@ void mData_ary_reciprocal(bool keep);
 // take no part. Variant 2 cuts in place and writes its log to Form_Test_MemoRollOnBack; 0 and 1 rebuild
 // the list through mData_ary_reset and the append routine, with their boxes; 3 does nothing.
 void mData_ary_reduce_using_RollOn_RollBack();
-// The developer window's MemoRollOnBack.
-extern std::vector<std::string> Form_Test_MemoRollOnBack;
+// The developer window's MemoRollOnBack: the lines of the last cut. A tested point's two lines are kept
+// as its numbers and become text only when read, so cutting a list of 45000 points formats nothing.
+class Roll_Log {
+public:
+    void clear() { entries_.clear(), texts_.clear(); }
+    bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+    void Add(const std::string& line);
+    // "<prefix>i=<i> mData_ary_max=<count> A=.. B=.. M=.. N=.. <verdict>"
+    void Add_Point(const char* prefix, int32_t i, int32_t count, int32_t A, int32_t B, int32_t M, int32_t N,
+                   const char* verdict);
+    // "i=<i> mData_ary_max=<count>"
+    void Add_Count(int32_t i, int32_t count);
+    std::string operator[](size_t k) const;  // 0-based
+    std::vector<std::string> Lines() const;
+
+private:
+    struct Entry {
+        const char* prefix;   // nullptr: a text line (texts_[i]) or, with verdict nullptr, a count line
+        const char* verdict;
+        int32_t i, count, A, B, M, N;
+    };
+    std::vector<Entry> entries_;
+    std::vector<std::string> texts_;
+};
+extern Roll_Log Form_Test_MemoRollOnBack;
 
 // When mData_ary_resort_reduce_to is on: mData_ary_reduce_depth with the profile's band and percentage.
 void mData_ary_reduce_depth_settings();

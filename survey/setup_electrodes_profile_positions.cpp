@@ -18,16 +18,16 @@
 #include "survey/setup_electrodes_profile_form.h"
 
 bool Profile_Keep_Positions = false;
-void (*Profile_Ask_Save_Data_hook)() = nullptr;
+bool (*Profile_Ask_Save_Data_hook)() = nullptr;
 void (*Profile_pSection_Redraw_hook)() = nullptr;
 
 namespace {
 
 bool Monitoring() { return Moni_active_hook && Moni_active_hook(); }
 
-void Offer_Saving() {
-    if (!Monitoring() && Profile_Ask_Save_Data_hook) Profile_Ask_Save_Data_hook();
-}
+// False when a save the user asked for did not happen: the command stops, and the data still count as
+// unsaved, so that the next question comes.
+bool Offer_Saving() { return Monitoring() || !Profile_Ask_Save_Data_hook || Profile_Ask_Save_Data_hook(); }
 
 // Keeps the flag up while positions come from the table, whatever leaves the scope.
 class Keep_Positions_Scope {
@@ -128,7 +128,7 @@ bool Odd(int64_t n) { return n % 2 != 0; }
 bool Profile_Positions_from_Grid() {
     if (mParameter.measuring) return false;
     Keep_Positions_Scope keep;
-    Offer_Saving();
+    if (!Offer_Saving()) return false;
     mData_saved = true;
     const bool any_used = Take_Table();
     if (!any_used) Message_Problem_EN_DE("No electrodes in use", "Keine Elektroden in Gebrauch");
@@ -189,7 +189,7 @@ void Profile_Layout_from_Table() {
 
 void Profile_Remote_Save() {
     if (mParameter.measuring) return;
-    Offer_Saving();
+    if (!Offer_Saving()) return;
     mData_saved = mDataR_saved = true;
     // The choice first: it decides whether the positions are projected onto the line.
     Options_GeoFactor_save_exact = Setup_Electrodes_Profile.RadioButton_Electrode_GeoExact;

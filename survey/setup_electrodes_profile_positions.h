@@ -38,7 +38,8 @@ void Profile_Remote_Save();
 extern bool Profile_Keep_Positions;
 
 // _Form_main_Frage_ob_alle_Daten_gesichert_sind: the main window offers to save unsaved data (set by the
-// wiring; nullptr = nothing offered).
-extern void (*Profile_Ask_Save_Data_hook)();
+// wiring; nullptr = nothing offered); false when a save that was asked for did not happen, and the
+// command stops.
+extern bool (*Profile_Ask_Save_Data_hook)();
 // The pseudo sections drawn again (set by the wiring; nullptr = nothing drawn).
 extern void (*Profile_pSection_Redraw_hook)();

@@ -25,7 +25,7 @@
 #include "survey/setup_electrodes_profile_show.h"
 
 bool Profile_Opened_from_Edit = false;
-void (*Profile_File_New_hook)() = nullptr;
+bool (*Profile_File_New_hook)() = nullptr;
 void (*Profile_Main_Mapping_Controls_hook)(bool mapping) = nullptr;
 void (*Profile_Main_Progress_hook)() = nullptr;
 void (*Profile_Main_Show_Tabs_hook)() = nullptr;
@@ -289,8 +289,10 @@ bool Set_Steps() {
         // Positions typed into the table survive the File/New; they are taken below.
         const bool keep_was = Profile_Keep_Positions;
         Profile_Keep_Positions = keep_was || mapping || !e.CheckBox_Electrodes_Equidistant;
-        Call(Profile_File_New_hook);
+        const bool cleared = !Profile_File_New_hook || Profile_File_New_hook();
         Profile_Keep_Positions = keep_was;
+        // Data a save was asked for, and did not store, are never built over.
+        if (!cleared) return false;
     }
     mData_ary_max = 0;
     Profile_Clamp_Spin_Edits();

@@ -11,7 +11,8 @@ bool Profile_Check_Data_Folder();
 std::string Profile_Folder_with_Separator(const std::string& folder);
 
 // BitBtn_SetClick (nothing while a measurement runs). True when the list was built; false when a
-// message stopped it before, and then the list stays empty.
+// message stopped it before, and then the list stays empty, or when File/New was refused, and then the
+// survey stays as it was.
 bool Profile_Set();
 // BitBtn_Set_HeaderClick: name, direction, user, comment and data folder from the header pages; the
 // window leaves its header-only form.
@@ -28,8 +29,9 @@ extern bool Profile_Opened_from_Edit;
 
 // Hooks of the main window and of units built later; nullptr = nothing happens. All set by the wiring.
 // T_Form_Main.MainMenu_File_NewClick: File/New (it keeps the position table while
-// Profile_Keep_Positions is set).
-extern void (*Profile_File_New_hook)();
+// Profile_Keep_Positions is set); false when it cleared nothing (a measurement runs, or unsaved data
+// were not saved), and Set stops.
+extern bool (*Profile_File_New_hook)();
 // The main window shows its mapping controls in mapping mode only.
 extern void (*Profile_Main_Mapping_Controls_hook)(bool mapping);
 // After a list is built: the main window's progress slide "0 of " + mData_ary_max with its range, the

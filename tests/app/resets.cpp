@@ -24,6 +24,8 @@
 #include "measure/measure.h"
 #include "measure/measure_hooks.h"
 #include "measure/measure_views.h"
+#include "measure/measurer.h"
+#include "measure/measurer_window.h"
 #include "measure/measureu_simulation.h"
 #include "measure/setup_options_cva.h"
 #include "model/adevice_tables.h"
@@ -66,6 +68,8 @@ void Reset_Program() {
     Measure_Reset();
     Measure_Views_Reset();
     Measure_Hooks_Reset();
+    MeasureR_Reset();
+    MeasureR_Form_Reset();
     Options_CVA_Reset();
     MeasureU_Simulation = MeasureU_Simulation_State{};
     mParameter = mParameter_Type{};

@@ -2,7 +2,9 @@
 // run in simulation, the remote records after electrode 1000, and the data-file section's reader.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/ini.h"
 #include "model/setup_electrodes_cables.h"
@@ -353,6 +355,46 @@ TEST(ContactResistanceFile, NothingMeasuredIsWrittenAsSuchButARemoteRecordCounts
     EXPECT_TRUE(Has_Line(lines, "1002   0.500 A remote"));
     EXPECT_TRUE(mDataR_ary[1002].measured);
     EXPECT_FLOAT_EQ(mDataR_ary[1002].R_kOhm, 0.5f);
+}
+
+
+// Each key of the INI section comes back with a value that is not its default, written as the section
+// says; a section without the keys gives the defaults.
+TEST(ContactResistanceIni, EveryKeyComesBack) {
+    const std::string section = "Contact resistance measurements";
+    struct Key {
+        const char* key;
+        std::function<void()> set;
+        const char* written;
+        std::function<bool()> back;
+        std::function<bool()> by_default;
+    };
+    const std::vector<Key> keys = {
+        {"R max (kOhm)", [] { MeasureR.R_ue_kOhmMax = 5.25f; }, "5.250", [] { return MeasureR.R_ue_kOhmMax == 5.25f; },
+         [] { return MeasureR.R_ue_kOhmMax == 10.0f; }},
+        {"I (step)", [] { MeasureR_I_step = 3; }, "3", [] { return MeasureR_I_step == 3; },
+         [] { return MeasureR_I_step == 6; }},
+        {"I auto", [] { MeasureR.I_auto = false; }, "0", [] { return !MeasureR.I_auto; },
+         [] { return MeasureR.I_auto; }},
+        {"num", [] { MeasureR.num = 17; }, "17", [] { return MeasureR.num == 17; }, [] { return MeasureR.num == 1; }},
+    };
+    const std::string ini = Test_Ini_Path();
+    std::filesystem::remove(ini);
+    ProgrammPfadIniName = ini;
+    for (const Key& k : keys) k.set();
+    Ini_read = 0;
+    MeasureR_Readwrite_INI();
+    MeasureR_Reset();
+    Ini_read = 1;
+    MeasureR_Readwrite_INI();
+    for (const Key& k : keys) {
+        EXPECT_EQ(Ini_Read_String(section, k.key, "<none>"), k.written) << k.key;
+        EXPECT_TRUE(k.back()) << k.key;
+    }
+    std::filesystem::remove(ini);
+    for (const Key& k : keys) k.set();
+    MeasureR_FormCreate();  // the start values, then the section, which has no keys now
+    for (const Key& k : keys) EXPECT_TRUE(k.by_default()) << k.key;
 }
 
 }  // namespace

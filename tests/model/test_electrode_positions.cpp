@@ -108,6 +108,34 @@ TEST_F(ElectrodePositions, SpreadAndPositionOfAWennerConfiguration) {
     EXPECT_FLOAT_EQ(spread, 99.0f);
 }
 
+// The spread is the largest distance between the electrodes exactly as Electrodes_Distance gives it, on
+// uneven 3-D positions, with electrodes whose coordinates are missing, and with none at all.
+TEST_F(ElectrodePositions, SpreadIsTheLargestDistanceOfThePairs) {
+    const Electrode_Position_Type none{MissingValue, MissingValue, MissingValue, 0, 0, true, 0};
+    const std::vector<std::array<Electrode_Position_Type, 4>> cases = {
+        {{{0.1, 0.2, 0.3, 0, 0, true, 0}, {17.3, -4.9, 1.7, 0, 0, true, 0}, {3.3, 0.7, -2.1, 0, 0, true, 0},
+          {9.95, 2.25, 0.05, 0, 0, true, 0}}},
+        {{{1e5 + 0.001, 2e5, 7, 0, 0, true, 0}, {1e5, 2e5 + 0.003, 7, 0, 0, true, 0}, {1e5, 2e5, 7.002, 0, 0, true, 0},
+          {1e5 + 0.0005, 2e5, 7, 0, 0, true, 0}}},
+        {{none, {4, 0, 0, 0, 0, true, 0}, {0, 3, 0, 0, 0, true, 0}, none}},
+        {{{2, 2, 2, 0, 0, true, 0}, none, none, none}},
+        {{none, none, none, none}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c)
+        for (int32_t count : {3, 4}) {
+            const auto& P = cases[c];
+            float pairs = MissingValue_single;
+            const std::vector<std::pair<int, int>> used =
+                count == 4 ? std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {2, 3}, {0, 1}, {1, 2}, {1, 3}}
+                           : std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {2, 3}};
+            for (const auto& [a, b] : used) pairs = std::max(pairs, Electrodes_Distance(P[size_t(a)], P[size_t(b)]));
+            float spread = 0;
+            Electrode_Position_Type pos;
+            ASSERT_TRUE(Electrodes_Spread_and_Midpoint(count, P[0], P[1], P[2], P[3], spread, pos));
+            EXPECT_EQ(spread, pairs) << "case " << c << ", " << count << " electrodes";
+        }
+}
+
 TEST_F(ElectrodePositions, DistancesMidpointsAndSamePosition) {
     const Electrode_Position_Type P{0, 0, 0, 1, 2, true, 0}, Q{3, 4, 12, 3, 4, true, 0};
     EXPECT_FLOAT_EQ(Electrodes_Distance(P, Q), 13.0f);

@@ -123,7 +123,7 @@ TEST_F(ListReshape, RollBackCutLogsEveryPoint) {
         "",
         "Fertig bei i=3 mData_ary_max=2",
     };
-    EXPECT_EQ(Form_Test_MemoRollOnBack, log);
+    EXPECT_EQ(Form_Test_MemoRollOnBack.Lines(), log);
 }
 
 TEST_F(ListReshape, RollCutKeepsThePointsOfItsSide) {

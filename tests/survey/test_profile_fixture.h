@@ -61,6 +61,7 @@ protected:
             ++File_New_Count;
             mData_ary_reset();
             if (!Profile_Keep_Positions) Electrodes_Reset_Positions();
+            return true;
         };
         Profile_Settings_to_Form(false, false);
     }

@@ -374,7 +374,10 @@ void Type_Row(size_t row, const std::string& x, const std::string& y, const std:
 TEST_F(ProfileRules, TypedPositionsReadBackWithLocksAndBoreholes) {
     static int asked = 0;
     asked = 0;
-    Profile_Ask_Save_Data_hook = [] { ++asked; };
+    Profile_Ask_Save_Data_hook = [] {
+        ++asked;
+        return true;
+    };
     mData_saved = false;
     Type_Row(1, "0", "0", "0", "");
     Type_Row(2, "5", "1", "-0,5", " x ");
@@ -467,10 +470,35 @@ TEST_F(ProfileRules, TheTableHelp) {
     Profile_Positions_Help();
 }
 
+// When the save the user asked for before taking positions did not happen, neither command goes on:
+// the measured values stay, and they still count as unsaved.
+TEST_F(ProfileRules, ASaveThatDidNotHappenStopsTakingPositions) {
+    Profile_Ask_Save_Data_hook = [] { return false; };
+    mData_ary_set_ABMN(1, R, 2, 3, 1);
+    mData_ary[1].rho_ohmm = 10;
+    Electrode_MeasurementType = 4;
+    mData_saved = mDataR_saved = false;
+    const Remote_Electrode_Controls b = Remote_Controls(Positions(), Electrode_Role::B);
+    b.CheckBox_active = true;
+    b.Edit_x = "1000";
+    b.Edit_y = b.Edit_z = "0";
+    Profile_Remote_Save();
+    EXPECT_FALSE(Electrode_Remote_B.used);
+    Type_Row(1, "7", "0", "0", "");
+    EXPECT_FALSE(Profile_Positions_from_Grid());
+    EXPECT_NE(Electrode_Positions[1].x_m, 7.0);
+    EXPECT_FLOAT_EQ(mData_ary[1].rho_ohmm, 10.0f);
+    EXPECT_FALSE(mData_saved);
+    EXPECT_FALSE(mDataR_saved);
+}
+
 TEST_F(ProfileRules, RemoteSaveMakesEveryPointAnew) {
     static std::vector<std::string> calls;
     calls.clear();
-    Profile_Ask_Save_Data_hook = [] { calls.push_back("save?"); };
+    Profile_Ask_Save_Data_hook = [] {
+        calls.push_back("save?");
+        return true;
+    };
     Profile_pSection_Redraw_hook = [] { calls.push_back("pseudo sections"); };
     mData_ary_set_ABMN(1, R, 2, 3, 1);  // pole-dipole with B remote
     mData_ary[1].rho_ohmm = 10;

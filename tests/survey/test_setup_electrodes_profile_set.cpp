@@ -13,6 +13,8 @@
 #include "model/mdata_create.h"
 #include "model/mdata_reshape.h"
 #include "model/mdata_sort.h"
+#include "model/mgrid.h"
+#include "model/mgrid_generators.h"
 #include "model/mgrid_layout.h"
 #include "model/setup_electrodes_cables.h"
 #include "survey/form_setup_electrodes_cables.h"
@@ -422,6 +424,23 @@ TEST_F(ProfileSet, NothingHappensWhileMeasuring) {
     EXPECT_NE(Profile_Name, "changed");
 }
 
+// File/New that clears nothing (unsaved data the user wanted saved were not saved) stops Set: the
+// measured survey and its settings stay as they were.
+TEST_F(ProfileSet, ARefusedFileNewKeepsTheSurvey) {
+    Choose_Type(0);
+    ASSERT_TRUE(Profile_Set());
+    const std::vector<Quad> before = List();
+    ASSERT_FALSE(before.empty());
+    mData_ary[1].rho_ohmm = 123.0f;  // a measured value
+    Profile_File_New_hook = [] { return false; };
+    Choose_Type(1);
+    Form().Edit_Profile_Name = "next survey";
+    EXPECT_FALSE(Profile_Set());
+    EXPECT_EQ(List(), before);
+    EXPECT_FLOAT_EQ(mData_ary[1].rho_ohmm, 123.0f);
+    EXPECT_NE(Profile_Name, "next survey");
+}
+
 TEST_F(ProfileSet, TypedPositionsAreTakenWhenNotEquidistant) {
     Profile_Equidistant_Changed(false);
     Choose_Type(0);
@@ -501,6 +520,91 @@ TEST_F(ProfileSet, AMappingGridBuildsTheGridList) {
     EXPECT_EQ(List(), (std::vector<Quad>{{1, 4, 2, 3}, {5, 8, 6, 7}, {9, 12, 10, 11}, {13, 16, 14, 15}}));
     EXPECT_EQ(Form().PageControl_Main, Page_Mapping);
 }
+
+// Every type of the mapping tab on a grid of 4 x 4 nodes through Set, with the loops and the zig-zag
+// layout: the list is the one the grid generator gives for the same grid set up by hand.
+struct Mapping_Row {
+    const char* name;
+    int32_t type;    // mapping type code
+    int32_t spread;  // mapping spread type
+    int32_t layout;  // 0 loops, 1 zig-zag
+    int32_t count;
+    Quad first;
+    const char* box;  // the wiring note Set shows, or nullptr
+};
+
+std::ostream& operator<<(std::ostream& os, const Mapping_Row& r) { return os << r.name; }
+
+class ProfileSetEveryMappingType : public ProfileWindowTest, public ::testing::WithParamInterface<Mapping_Row> {};
+
+TEST_P(ProfileSetEveryMappingType, BuildsTheListOfTheGridGenerator) {
+    const Mapping_Row& r = GetParam();
+    mData_ary_Custom_List_hook = [] {
+        mData_List_Build_Scope scope;
+        for (size_t i = 0; i < kCustom.size(); ++i)
+            mData_ary_set_ABMN(kCustom[i].A, kCustom[i].B, kCustom[i].M, kCustom[i].N, int32_t(i) + 1);
+    };
+    Profile_Mode_Radio(true);
+    Setup_Electrodes_Profile_Form_State& f = Form();
+    f.SpinEdit_mGrid_Electrode_num_1st = 1;
+    f.SpinEdit_mGrid_Electrode_num_last = 16;
+    f.Edit_mGrid_1st_x = f.Edit_mGrid_1st_y = "0";
+    f.SpinEdit_mGrid_xsize = f.SpinEdit_mGrid_ysize = 4;
+    f.Edit_mGrid_xspacing_m = f.Edit_mGrid_yspacing_m = "5";
+    f.ComboBox_mGrid_gLoops = r.layout;
+    f.ComboBox_mGrid_MeasurementType = Profile_Mapping_Type_Index(r.type);
+    f.RadioGroup_mGrid_SpreadType = r.spread;
+    f.SpinEdit_mGrid_Level_1st = 1;
+    f.SpinEdit_mGrid_Level_last = 2;
+    {
+        ScriptedBoxes boxes;
+        if (r.box) boxes.Expect(BoxKind::Info, r.box);
+        ASSERT_TRUE(Profile_Set());
+    }
+    const std::vector<Quad> built = List();
+    EXPECT_EQ(int32_t(built.size()), r.count);
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(built.front(), r.first);
+
+    // The same grid by hand, and its generator.
+    mData_ary_reset();
+    mGrid_Reset();
+    mGrid.xsize = mGrid.ysize = 4;
+    mGrid.xspacing_m = mGrid.yspacing_m = 5.0f;
+    mGrid.Loops = r.layout == 0;
+    mGrid.MeasurementType = r.type;
+    mGrid.SpreadType = r.spread;
+    mGrid.Level_1st = 1;
+    mGrid.Level_last = 2;
+    Electrode_num_1st = 1, Electrode_num_last = 16;
+    mGrid.xy(1, 1) = 1;
+    Electrode_Positions[1].x_m = Electrode_Positions[1].y_m = Electrode_Positions[1].z_m = 0;
+    Electrodes_Calc_Layout(false);
+    mGrid_Electrodes_Configurations();
+    if (r.type == 6) mData_ary_Custom_List_hook();
+    Electrodes_Remote_Numbers_to_mData();
+    EXPECT_EQ(built, List());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mapping, ProfileSetEveryMappingType,
+    ::testing::Values(
+        // x and y, levels 1..2: per level and direction 4 lines of 4 nodes.
+        Mapping_Row{"PolePoleLoops", 3, 0, 0, 40, {1, R, 2, R}, "Electrodes 'B' and 'N' must be remote"},
+        Mapping_Row{"PolePoleZigZag", 3, 0, 1, 40, {1, R, 2, R}, "Electrodes 'B' and 'N' must be remote"},
+        // Four nodes in a line fit only at level 1.
+        Mapping_Row{"WennerAlphaLoops", 0, 0, 0, 8, {1, 4, 2, 3}, nullptr},
+        Mapping_Row{"WennerAlphaZigZagXOnly", 0, 2, 1, 4, {1, 4, 2, 3}, nullptr},
+        Mapping_Row{"WennerBetaZigZag", 7, 0, 1, 8, {1, 2, 4, 3}, nullptr},
+        Mapping_Row{"WennerBetaYOnlyLoops", 7, 3, 0, 4, {1, 8, 16, 9}, nullptr},
+        // Squares of side 1 (3 x 3 in each direction) and of side 2 (2 x 2); the diagonal squares of side 1
+        // stand on the nodes x = 2, 3 of rows 1 and 2.
+        Mapping_Row{"SquareZigZag", 20, 0, 1, 26, {1, 2, 5, 6}, nullptr},
+        Mapping_Row{"SquareWithDiagonalsZigZag", 20, 1, 1, 30, {1, 2, 5, 6}, nullptr},
+        Mapping_Row{"GradientLoops", 30, 0, 0, 40, {R, R, 1, 2}, "Electrodes 'A' and 'B' must be remote"},
+        Mapping_Row{"SelfPotentialXOnly", 91, 2, 1, 32, {R, R, 1, R}, "Electrode 'N' must be remote"},
+        Mapping_Row{"Custom", 6, 0, 0, 3, {1, 4, 2, 3}, nullptr}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ProfileSet, TheElectrodesTableLayoutPlacesTheGridFromTheTable) {
     Electrodes_Calc_Layout_List_hook = Profile_Layout_from_Table;
