@@ -99,13 +99,7 @@ void Wire_Profile_Window() {
     Setup_Options_Profile_Window_Modal_hook = [] { Form_Setup_Electrodes_Profile_Show_Modal(); };
     Setup_Electrodes_Profile_Settings_to_Form_hook = [] { Profile_Settings_to_Form(false, false); };
     Setup_Electrodes_Profile_Show_Sort_hook = Profile_Show_Sort;
-    Profile_pSection_Redraw_hook = [] {
-        pSection_Draw_All(LoadData_Hook.Rho_Log_Checked && LoadData_Hook.Rho_Log_Checked());
-    };
-    // The main window's tabs, as it hands them to the reader.
-    Profile_Main_Show_Tabs_hook = [] {
-        if (LoadData_Hook.Show_Tabs) LoadData_Hook.Show_Tabs();
-    };
+    // Its redraw of the pseudo sections and its tabs go through the main window's (Wire_Main_Grid).
 }
 
 // Whoever changes the language, the file or the run renews the main window's caption and menus.

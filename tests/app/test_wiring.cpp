@@ -43,13 +43,17 @@ TEST(Wiring, TheProfileWindowsSetStartsWithFileNewAndShowsTheTabs) {
     ErrorMessages_Lines = {"12 : Receiver OVLD"};
     mData_saved = mDataR_saved = true;
     g_calls.clear();
-    LoadData_Hook.Show_Tabs = [] { g_calls.push_back("tabs"); };
+    // Set shows the tabs through the main window's routine, the one the reader uses.
+    ASSERT_NE(Profile_Main_Show_Tabs_hook, nullptr);
+    EXPECT_EQ(Profile_Main_Show_Tabs_hook, LoadData_Hook.Show_Tabs);
+    void (*const wired)() = Profile_Main_Show_Tabs_hook;
+    Profile_Main_Show_Tabs_hook = [] { g_calls.push_back("tabs"); };
     Profile_Settings_to_Form(true, false);
     ASSERT_TRUE(Profile_Set());
     EXPECT_GT(mData_ary_max, 0);
     EXPECT_TRUE(ErrorMessages_Lines.empty());  // File/New emptied the error log
     EXPECT_EQ(g_calls, (std::vector<std::string>{"tabs"}));
-    LoadData_Hook.Show_Tabs = nullptr;
+    Profile_Main_Show_Tabs_hook = wired;
 }
 
 }  // namespace
