@@ -39,14 +39,14 @@ VirtualClock::VirtualClock(double step_ms, double start_datetime)
 
 double VirtualClock::Monotonic_ms() {
     ++readings_;
-    now_ms_ += step_ms_;
-    if (on_read_) on_read_(now_ms_);
-    return now_ms_;
+    const double now = now_ms_.fetch_add(step_ms_) + step_ms_;
+    if (on_read_) on_read_(now);
+    return now_ms_.load();
 }
 
 double VirtualClock::Now_DateTime() { return datetime_at_zero_ + now_ms_ / 86400000.0; }
 
-void VirtualClock::Advance_ms(double ms) { now_ms_ += ms; }
+void VirtualClock::Advance_ms(double ms) { now_ms_.fetch_add(ms); }
 
 void VirtualClock::Set_DateTime(double dt) { datetime_at_zero_ = dt - now_ms_ / 86400000.0; }
 

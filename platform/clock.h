@@ -1,6 +1,7 @@
 // The one monotonic clock every wait and time-out reads, and the local wall clock.
 // Tests install a virtual clock so that a 5 s time-out passes in microseconds.
 #pragma once
+#include <atomic>
 #include <functional>
 
 namespace platform {
@@ -22,13 +23,15 @@ public:
     double Monotonic_ms() override;
     double Now_DateTime() override;
     void Advance_ms(double ms);
+    // The time now without taking a reading; safe from any thread (an emulator's thread reads it).
+    double Now_ms() const { return now_ms_.load(); }
     void Set_Step_ms(double step) { step_ms_ = step; }
     void Set_DateTime(double dt);
     void Set_OnRead(std::function<void(double now_ms)> hook) { on_read_ = std::move(hook); }
     long Readings() const { return readings_; }
 
 private:
-    double now_ms_ = 0.0;
+    std::atomic<double> now_ms_{0.0};
     double step_ms_;
     double datetime_at_zero_;
     long readings_ = 0;

@@ -282,7 +282,7 @@ TEST(SondrixExports, TimeoutsOfBothClocksFollowTheFactor) {
     inst.Start(5);
     ASSERT_TRUE(Open());
     Device_Timeout_Count(true);
-    platform::ScopedVirtualClock vc;
+    Idle_Clock& vc = inst.clock;
     inst.Silent(true);
     const QStringList before = Library_Memo("Memo_Read");
     struct Case {
@@ -346,11 +346,11 @@ TEST(SondrixExports, ReplyTimeoutFollowsTheFrequency) {
             float f = 0;
             Device_set_frequency_Hz(c.step, &f);
         }
-        platform::ScopedVirtualClock vc;
         inst.Silent(true);
+        const double t0 = inst.clock.Now_ms();
         float bat = 0;
         Device_measure1_UV_Battery(&bat);
-        EXPECT_NEAR(vc.clock.Monotonic_ms(), c.long_ms, 60);
+        EXPECT_NEAR(inst.clock.Now_ms() - t0, c.long_ms, 60);
     }
 }
 
@@ -374,10 +374,12 @@ TEST(SondrixExports, LibraryFollowsEveryClockAndResponderInstall) {
     platform::VirtualClock removed;
     platform::Clock_Install(&removed);
     platform::Clock_Install(nullptr);
+    inst.clock.Install();
     float bat = 0;
     Device_measure1_UV_Battery(&bat);
     EXPECT_NEAR(bat, 12.6, 1e-3);
     EXPECT_EQ(removed.Readings(), 0);
+    EXPECT_GT(inst.clock.clock.Readings(), 0);
 
     Device_Close(false);
     for (int round = 0; round < 2; ++round) {

@@ -119,7 +119,6 @@ TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
     EXPECT_TRUE(CVA_Transmitter_On);
     EXPECT_TRUE(inst.emu->State().transmitter_on);
     {
-        platform::ScopedVirtualClock vc;
         inst.Silent(true);
         const int before = CVA_Timeout_Count;
         CVA_Transmitter(false);
@@ -141,7 +140,6 @@ TEST(SondrixUnits, TransmitterCountsAsOnUntilItsOffIsEchoed) {
     Zelkor_View.SpinEdit_Switch_off_ms = 0;
     CVA_Transmitter(true);
     {
-        platform::ScopedVirtualClock vc;
         inst.Silent(true);
         const int before = CVA_Timeout_Count;
         EXPECT_FALSE(CVA_Transmitter_Off_Adjustable());  // not echoed: not reported as off
@@ -312,11 +310,7 @@ TEST(SondrixUnits, SearchListsEachPortAndKeepsTheFirstThatAnswers) {
     IniFile(Test_Ini_Path()).Write("Serial port devices", "COM2", "/nonexistent/tty2");
     Test_Ini_Set("COM port", "1");
     Form_Sondrix_ComX_Create();
-    platform::ScopedVirtualClock vc;
-    // The live port's waits end on its answers, not on the virtual clock.
-    vc.clock.Set_OnRead([&](double) {
-        if (ComX().Port() == 4) vc.clock.Set_Step_ms(0.001);
-    });
+    // The live port's waits end on its answers: its clock stands while it is busy.
     ComX_View.Edit_Min = 2;
     ComX_View.Edit_Max = 4;
     EXPECT_EQ(ComX_Search_Port_and_Open(), 4);
@@ -545,7 +539,6 @@ TEST(SondrixUnits, FirmwareNamesAndTheSilentTimeoutOfItsRead) {
     Zelkor_View.RadioGroup_Firmware = Zelkor_View_Type::Always_Read;
     Emulated_Instrument inst(Close_Port);
     Open_On(inst, 2);
-    platform::ScopedVirtualClock vc;
     inst.Silent(true);
     const int count = CVA_Timeout_Count, shown = Status_View.Shown_Count;
     CVA_Firmware_Read();
@@ -612,7 +605,7 @@ TEST(SondrixUnits, SearchKeepsTheEndOfTheTenSecondMessagePause) {
     Emulated_Instrument silent(Close_Port);
     silent.Start(3);
     silent.Silent(true);
-    platform::ScopedVirtualClock vc;
+    Idle_Clock& vc = silent.clock;
     CVA_Timeout_s = 4;
     for (double before_ms : {11000.0, 8000.0}) {
         SCOPED_TRACE(before_ms);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/constvar.h"
 #include "core/ini.h"
@@ -102,16 +103,13 @@ inline double True_Rho(const emulator::Ground_Model& g, const mData_type& d) {
     return *emulator::Voltage_V(g, q, 0.01) / 0.01 * emulator::Geometric_Factor(q);
 }
 
-// The run's clock. It follows the real clock, and makes a wait pass at once wherever no answer of the
-// instrument can be due: in the program's own pauses, in the driver's settling waits, while the
-// instrument is known to be silent, and inside any other export once `patience_ms` of real time went
-// by without a byte moving to or from the emulator (long enough for an answer even on a loaded
-// machine: what is still missing then really is missing). So exchanges keep real time and time-outs
-// happen only where the instrument did not answer.
+// The run's clock: virtual time that moves on by a step per reading, but only while the watched emulator is
+// idle (it has taken and answered everything, or holds an answer back on purpose on this same clock). While
+// it still has work time stands, however long a loaded machine keeps its thread waiting; so time-outs happen
+// exactly where the instrument does not answer in time, and exchanges cost no virtual time at all.
 class Run_Clock : public aDevice_Library_Observer {
 public:
-    explicit Run_Clock(double patience_ms = 500.0) : patience_ms_(patience_ms) {
-        last_ = Real_ms();
+    Run_Clock() {
         clock_.Set_OnRead([this](double) { Tick(); });
         platform::Clock_Install(&clock_);
         aDevice_Set_Library_Observer(this);
@@ -123,26 +121,20 @@ public:
     Run_Clock(const Run_Clock&) = delete;
     Run_Clock& operator=(const Run_Clock&) = delete;
 
-    void Before(const char* name) override {
-        calls_[name] += 1;
-        in_export_ = true;
-        waiting_export_ = Is_Wait(name);
-        moved_ = Real_ms();
-    }
-    void After(const char*) override { in_export_ = false; }
+    void Before(const char* name) override { calls_[name] += 1; }
+    void After(const char*) override {}
 
     int Calls(const std::string& name) const {
         auto it = calls_.find(name);
         return it == calls_.end() ? 0 : it->second;
     }
     platform::VirtualClock& Virtual() { return clock_; }
-    double Patience_ms() const { return patience_ms_; }
-    // The instrument whose bytes tell that an exchange is under way.
+    // The instrument that must be idle before time moves; its own delays run on this clock.
     void Watch(emulator::Instrument_Emulator* emu) {
         emu_ = emu;
-        received_ = sent_ = 0;
+        if (emu_) emu_->Set_Time_Source([this] { return clock_.Now_ms(); });
     }
-    // The instrument cannot answer at all (the cable is pulled): no need to wait for it.
+    // The instrument cannot answer at all (the cable is pulled): time runs in bigger steps.
     void Silent(bool on) { silent_ = on; }
 
 private:
@@ -150,33 +142,28 @@ private:
         using namespace std::chrono;
         return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
     }
-    static bool Is_Wait(const std::string& name) {
-        return name == "Device_wait_ms_before_measurement_f" || name == "Device_wait_ms_after_switching_current" ||
-               name == "Device_wait_ms_before_measurement_U_Sender_V_while_measuring_R";
-    }
     void Tick() {
-        const double now = Real_ms();
-        clock_.Advance_ms(now - last_);
-        last_ = now;
-        // The emulator's record is looked at once per millisecond at most.
-        if (emu_ && now - looked_ >= 1.0) {
-            looked_ = now;
-            if (emu_->Wait_Received(received_ + 1, 0)) received_ = emu_->Received().size(), moved_ = now;
-            if (emu_->Wait_Sent(sent_ + 1, 0)) sent_ = emu_->Sent().size(), moved_ = now;
-        }
-        if (silent_)
+        if (silent_) {
             clock_.Advance_ms(50.0);
-        else if (!in_export_ || waiting_export_ || now - moved_ > patience_ms_)
+            return;
+        }
+        if (!emu_ || emu_->Idle()) {
+            busy_since_ = -1;
             clock_.Advance_ms(10.0);
+            return;
+        }
+        // An emulator busy for half a minute of real time has hung: time moves on, so the test fails
+        // instead of hanging.
+        const double now = Real_ms();
+        if (busy_since_ < 0) busy_since_ = now;
+        if (now - busy_since_ > 30000.0) clock_.Advance_ms(10.0);
+        std::this_thread::yield();
     }
 
     platform::VirtualClock clock_{0.0};
-    double patience_ms_;
-    double last_ = 0;
-    bool in_export_ = false, waiting_export_ = false, silent_ = false;
-    double moved_ = 0, looked_ = 0;
+    bool silent_ = false;
+    double busy_since_ = -1;
     emulator::Instrument_Emulator* emu_ = nullptr;
-    size_t received_ = 0, sent_ = 0;
     std::map<std::string, int> calls_;
 };
 

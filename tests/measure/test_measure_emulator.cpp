@@ -93,13 +93,13 @@ TEST_F(EmulatorRun, FaultsAreCountedAndNoReadingLandsOnAnotherPoint) {
             emu.Set_Faults(f);
         };
     };
-    const int late = int(clock.Patience_ms()) + 500;
+    const int late = 1000;  // past the echo's time-out of 500 ms
     g_after.actions = {
         {40, faults([](emulator::Faults& f) { f.no_echo = true, f.comm_count = 3; })},
         {100, faults([](emulator::Faults& f) { f.open_transmitter = true; })},
         {101, faults([](emulator::Faults&) {})},
         {160, faults([](emulator::Faults& f) { f.garbage = true, f.comm_count = 2; })},
-        // Past the clock's patience: the driver gives up, the answers come late.
+        // Past the time-out: the driver gives up, the answers come late.
         {220, faults([late](emulator::Faults& f) { f.delay_ms = late, f.comm_count = 2; })},
         {300, [&] {
              faults([](emulator::Faults& f) { f.no_echo = f.dropped_line = true; })();

@@ -12,13 +12,23 @@ namespace emulator {
 
 namespace {
 
-// The emulator keeps real time even when a test installs a virtual clock for the program.
-double Now_ms() {
+// The emulator keeps real time unless told otherwise, even when a test installs a virtual clock.
+double Real_ms() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 constexpr int kIdle_Poll_ms = 200;
+
+// Whether fd has `events` now. A look for input on a terminal also moves bytes still on their way
+// through the kernel into its read buffer, where the reader finds them at once.
+bool Ready_Now(int fd, short events) {
+    if (fd < 0) return false;
+    pollfd p{fd, events, 0};
+    while (::poll(&p, 1, 0) < 0 && errno == EINTR) {
+    }
+    return (p.revents & events) != 0;
+}
 
 }  // namespace
 
@@ -59,17 +69,42 @@ void Instrument_Emulator::Wake() {
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &c, 1);
 }
 
+double Instrument_Emulator::Now_ms() { return time_source_ ? time_source_() : Real_ms(); }
+
+void Instrument_Emulator::Set_Time_Source(Time_Source now_ms) {
+    {
+        std::lock_guard lock(mutex_);
+        time_source_ = std::move(now_ms);
+        next_continuous_ms_ = 0;
+    }
+    Wake();
+}
+
+bool Instrument_Emulator::Idle() {
+    std::lock_guard lock(mutex_);
+    if (!Running()) return true;
+    // Written answers still in the kernel are pushed on to the program's side first; then the terminal
+    // has room again if the program has read.
+    Ready_Now(pty_.Slave_Fd(), POLLIN);
+    const double now = Now_ms();
+    bool due = !out_.empty() && out_.front().due_ms <= now;
+    if (due && write_blocked_ && !Ready_Now(pty_.Master_Fd(), POLLOUT)) due = false;  // the program has to read
+    if (engine_.State().continuous && (next_continuous_ms_ == 0 || now >= next_continuous_ms_)) due = true;
+    if (due) {
+        Wake();
+        return false;
+    }
+    return !Ready_Now(pty_.Master_Fd(), POLLIN);
+}
+
 void Instrument_Emulator::Run() {
     for (;;) {
         int timeout;
+        pollfd fds[2] = {{pty_.Master_Fd(), POLLIN, 0}, {wake_[0], POLLIN, 0}};
         {
             std::lock_guard lock(mutex_);
             if (stop_) return;
             timeout = Poll_Timeout_ms(Now_ms());
-        }
-        pollfd fds[2] = {{pty_.Master_Fd(), POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        {
-            std::lock_guard lock(mutex_);
             if (write_blocked_) fds[0].events |= POLLOUT;
         }
         ::poll(fds, 2, timeout);
@@ -78,9 +113,11 @@ void Instrument_Emulator::Run() {
             while (::read(wake_[0], drain, sizeof drain) > 0) {
             }
         }
+        // Bytes are read and answered under the lock: Idle() never sees them neither on the terminal nor
+        // answered.
+        std::lock_guard lock(mutex_);
         unsigned char buf[256];
         ssize_t n = (fds[0].revents & POLLIN) ? ::read(pty_.Master_Fd(), buf, sizeof buf) : 0;
-        std::lock_guard lock(mutex_);
         for (ssize_t i = 0; i < n; ++i) {
             received_ += static_cast<char>(buf[i]);
             Answer a = engine_.Receive(buf[i]);
@@ -129,6 +166,7 @@ void Instrument_Emulator::Flush(double now) {
 }
 
 int Instrument_Emulator::Poll_Timeout_ms(double now) {
+    // On a test's clock a wait has no length in real time: Idle() wakes the thread when something is due.
     double until = now + kIdle_Poll_ms;
     if (!out_.empty()) until = std::min(until, out_.front().due_ms);
     if (engine_.State().continuous) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,15 @@ public:
     bool Running() const { return thread_.joinable(); }
     const std::string& Slave_Path() const { return pty_.Slave_Path(); }
     const std::string& Error() const { return pty_.Error(); }
+
+    // The clock the emulator's own delays (late answers, the continuous lines) are counted on: real time
+    // unless a test gives it the program's virtual clock. It is read on the emulator's thread.
+    using Time_Source = std::function<double()>;
+    void Set_Time_Source(Time_Source now_ms);
+    // True when the emulator waits for nothing but the program or its own clock: every byte the program
+    // sent is taken and answered, every answer due is written and has reached the program's side of the
+    // terminal. A test clock moves on only then, so a starved emulator thread never looks like silence.
+    bool Idle();
 
     void Set_Faults(const Faults& faults);
     Faults Current_Faults();
@@ -65,6 +75,7 @@ private:
     void Flush(double now_ms);                    // with mutex_ held
     int Poll_Timeout_ms(double now_ms);           // with mutex_ held
     void Wake();
+    double Now_ms();  // with mutex_ held
 
     Protocol_Engine engine_;
     Pty_Pair pty_;
@@ -74,6 +85,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    Time_Source time_source_;
     std::deque<Pending> out_;
     double next_continuous_ms_ = 0;
     bool write_blocked_ = false;

@@ -17,6 +17,7 @@ public:
     bool Open();
     void Close();
     int Master_Fd() const { return master_; }
+    int Slave_Fd() const { return slave_; }
     const std::string& Slave_Path() const { return slave_path_; }
     const std::string& Error() const { return error_; }
 
