@@ -2,7 +2,9 @@
 // instrument's own fault answers (overload, open transmitter, low batteries).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstring>
 #include <memory>
 
@@ -74,6 +76,37 @@ TEST_F(Faulty, SlowRepliesLeaveAfterTheDelay) {
     EXPECT_EQ(port->Read(1, 80), "");
     EXPECT_EQ(port->Read(1, 300), "S");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(110));
+}
+
+// On a test's clock a late answer waits for that clock however long real time takes. The emulator is idle
+// while it holds the answer back, and idle again after it is due only when the answer has reached the
+// port's side.
+TEST(Emulator_Idle, ALateAnswerLeavesWhenItsDelayHasPassedOnTheGivenClock) {
+    std::atomic<double> now{0};
+    Instrument_Emulator instrument;
+    instrument.Set_Time_Source([&now] { return now.load(); });
+    ASSERT_TRUE(instrument.Start()) << instrument.Error();
+    Faults f;
+    f.delay_ms = 120;
+    instrument.Set_Faults(f);
+    Pty_Client port(instrument.Slave_Path());
+    ASSERT_TRUE(port.Is_Open());
+    const auto wait_idle = [&instrument] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!instrument.Idle() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return instrument.Idle();
+    };
+    ASSERT_TRUE(port.Write("S"));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(instrument.Received(), "S");
+    now = 119;
+    EXPECT_TRUE(instrument.Idle());
+    EXPECT_EQ(port.Arrived(), "");
+    now = 120;
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(instrument.Sent(), "S");
+    EXPECT_EQ(port.Arrived(), "S");
 }
 
 TEST_F(Faulty, SlowRepliesKeepTheirOrder) {

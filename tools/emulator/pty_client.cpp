@@ -83,6 +83,14 @@ std::string Pty_Client::Read_For(int timeout_ms) {
     return out;
 }
 
+std::string Pty_Client::Arrived() {
+    while (Fill(0)) {
+    }
+    std::string out;
+    out.swap(buffer_);
+    return out;
+}
+
 std::string Pty_Client::Ask(const std::string& bytes, size_t n, int timeout_ms) {
     if (!Write(bytes)) return {};
     return Read(n, timeout_ms);

@@ -20,6 +20,8 @@ public:
     std::string Read_Line(int timeout_ms = 500);
     // Everything that arrives within timeout_ms (used to show that nothing comes).
     std::string Read_For(int timeout_ms);
+    // What has arrived, without waiting.
+    std::string Arrived();
     // Writes bytes and reads n answer bytes.
     std::string Ask(const std::string& bytes, size_t n, int timeout_ms = 500);
 
