@@ -29,7 +29,7 @@
 Setup_Electrodes_Cables_State Setup_Electrodes_Cables;
 T_Form_Setup_Electrodes_Cables* _Form_Setup_Electrodes_Cables = nullptr;
 
-void (*eCable_File_New_hook)() = nullptr;
+bool (*eCable_File_New_hook)() = nullptr;
 void (*eCable_Enable_File_Menu_hook)(bool dataPresent) = nullptr;
 void (*eCable_Profile_Window_Refresh_hook)() = nullptr;
 void (*eCable_Profile_RollOn_Controls_hook)(bool reset) = nullptr;
@@ -47,8 +47,9 @@ constexpr int32_t kElectrodeMin = -1000, kElectrodeMax = 1000;  // range of the 
 const std::string kMaxCablesEN = "Maximum allowed number of cables is " + std::string("12");
 const std::string kMaxCablesDE = "Maximale Zahl der Kabel ist " + std::string("12");
 
-void File_New() {
-    if (eCable_File_New_hook) eCable_File_New_hook();
+// false: the user kept unsaved data (a save they asked for did not happen); nothing may be rebuilt then.
+bool File_New() {
+    return !eCable_File_New_hook || eCable_File_New_hook();
 }
 
 void Refresh_File_Menu() {
@@ -294,7 +295,7 @@ bool eCable_read_set_writeINI_OK() {
 
 bool Setup_Electrodes_Cables_Set() {
     Setup_Electrodes_Cables_State& s = Setup_Electrodes_Cables;
-    File_New();
+    if (!File_New()) return false;
     // A value that is no number has been reported; the settings are not applied to the instrument.
     if (!eCable_read_set_writeINI_OK()) return false;
     eCable_Update_Used_Addresses();
@@ -337,7 +338,7 @@ void Setup_Electrodes_Cables_Profiling_or_Mapping(bool mapping) {
 void eCable_Apply_User_Default() {
     electrode_rollon = false;
     electrode_rollback = false;
-    File_New();
+    if (!File_New()) return;
     eCable_Set_User_Default();
     Profiling_Direction = 0;
     Electrodes_Equidistant = true;
@@ -359,7 +360,7 @@ bool eCable_New_Setup_Wizard() {
     if (!Message_Confirm_EN_DE("New cable setup: Set new user default settings",
                                "Neues Kabel-Setup: User-Voreinstellungen neu setzen"))
         return false;
-    File_New();
+    if (!File_New()) return false;
     // The answers go into a working copy; only a wizard that runs to its end changes the tables.
     eCable_Array table = eCable;
     int32_t numMax = eCable_numMax;
@@ -414,7 +415,7 @@ bool Setup_Electrodes_Cables_Add_Cable() {
     if (!Message_Confirm_EN_DE("Add a new cable to your cable setup",
                                "Neues Kabel zum aktuellen Kabel-Setup hinzufügen"))
         return false;
-    File_New();
+    if (!File_New()) return false;
     if (eCable_numMax >= kCablesMax) {
         Message_Problem_EN_DE(kMaxCablesEN, kMaxCablesDE);
         return false;
@@ -469,7 +470,7 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
     const auto kept_list = std::make_unique<mData_List>(mData_ary);
     const int32_t kept_max = mData_ary_max;
     const auto kept_positions = std::make_unique<Electrode_Position_Table>(Electrode_Positions);
-    File_New();
+    if (!File_New()) return false;
 
     const Setup_Electrodes_Cables_Cable_State& first_cable = cables[used.front()];
     const int64_t c = std::llabs(int64_t(first_cable.SpinEdit_last) - first_cable.SpinEdit_1st) + 1;
