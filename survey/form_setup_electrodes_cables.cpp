@@ -19,6 +19,7 @@
 
 #include "core/ini.h"
 #include "core/tools.h"
+#include "core/tools_message.h"
 #include "model/electrode_positions.h"
 #include "model/mdata.h"
 #include "model/mdata_reshape.h"
@@ -201,16 +202,6 @@ void Shift_List(int32_t d, const Electrode_Position_Type& delta) {
     }
     mData = working;
     mData_ary_JustNow = 0;
-}
-
-template <typename F>
-void Guarded(F&& f) {
-    // No exception may leave a slot: a failed INI or file write ends the command with its message.
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
 }
 
 }  // namespace
@@ -863,19 +854,19 @@ void T_Form_Setup_Electrodes_Cables::Edited() {
 void T_Form_Setup_Electrodes_Cables::Focus_Roll_on() { BitBtn_RollOn->setFocus(); }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn_setClick() {
-    Guarded([] { Setup_Electrodes_Cables_Set(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Set(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_resetClick() {
-    Guarded([] { Setup_Electrodes_Cables_Reset(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Reset(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_SetUserDEFClick() {
-    Guarded([] { eCable_New_Setup_Wizard(); });
+    Message_Guarded([] { eCable_New_Setup_Wizard(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn1Click() {
-    Guarded([] { Setup_Electrodes_Cables_Add_Cable(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Add_Cable(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_checkClick() {
@@ -883,7 +874,7 @@ void T_Form_Setup_Electrodes_Cables::Button_checkClick() {
 }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn_RollOnClick(Cables_Roll_Sender sender) {
-    Guarded([sender] { Setup_Electrodes_Cables_Roll(sender); });
+    Message_Guarded([sender] { Setup_Electrodes_Cables_Roll(sender); });
 }
 
 void T_Form_Setup_Electrodes_Cables::RadioButton_MappingClick() {
@@ -894,12 +885,12 @@ void T_Form_Setup_Electrodes_Cables::RadioButton_MappingClick() {
 void T_Form_Setup_Electrodes_Cables::BitBtn_CloseClick() { close(); }
 
 void T_Form_Setup_Electrodes_Cables::Button1Click() {
-    Guarded([] { Setup_Electrodes_Cables_Diagnosis(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Diagnosis(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Guarded([] {
+    Message_Guarded([] {
         Setup_Electrodes_Cables_Show();
         Setup_Electrodes_Cables_Paint();
         Setup_Electrodes_Cables_State& s = Setup_Electrodes_Cables;
@@ -912,7 +903,7 @@ void T_Form_Setup_Electrodes_Cables::showEvent(QShowEvent* e) {
 }
 
 void T_Form_Setup_Electrodes_Cables::closeEvent(QCloseEvent* e) {
-    Guarded([] { Setup_Electrodes_Cables_Close(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Close(); });
     QWidget::closeEvent(e);
 }
 
