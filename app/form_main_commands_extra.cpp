@@ -16,16 +16,6 @@
 
 namespace {
 
-// No exception may leave a command: a settings file that cannot be written says so.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
-
 // The menu's check mark follows the mode, also where a command ends before changing it.
 void Checks_Follow() {
     if (!_Form_Main) return;
@@ -73,18 +63,18 @@ void MainMenu_SimulationClick() {
     aDevice(!ProgrammSimulation, false);
     aDevice_check_and_show_device_status_and_batteries();
     _Form_main_Caption_and_Menus_again();
-    Guarded([] {
+    Message_Guarded([] {
         Ini_read = 0;
         _Form_main_Readwrite_INI_Program_mode();
     });
 }
 
 void MainMenu_GermanClick() {
-    Guarded([] { Sprache_Set(1); });
+    Message_Guarded([] { Sprache_Set(1); });
 }
 
 void MainMenu_EnglishClick() {
-    Guarded([] { Sprache_Set(0); });
+    Message_Guarded([] { Sprache_Set(0); });
 }
 
 void MainMenu_MonitoringClick() { Form_Main_Not_Available_Yet("Monitoring", "Monitoring"); }

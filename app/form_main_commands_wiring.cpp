@@ -27,7 +27,7 @@ void Form_Main_Commands_Wiring() {
     Profile_Enable_File_Menu_hook = _Form_main_Enable_File_Menu;
     Profile_Read_Template_File_hook = [] { LoadData_File_Read_Template(); };
     Profile_Ask_Save_Data_hook = _Form_main_Frage_ob_alle_Daten_gesichert_sind;
-    eCable_File_New_hook = [] { MainMenu_File_NewClick(); };
+    eCable_File_New_hook = MainMenu_File_NewClick;
     eCable_Enable_File_Menu_hook = _Form_main_Enable_File_Menu;
     eCable_Test_Window_Show_hook = [] { Form_Main_Not_Available_Yet("The cable test", "Der Kabeltest"); };
 

@@ -23,6 +23,7 @@
 #include "core/sprache_velmora.h"
 #include "core/tools.h"
 #include "core/tools_common_getfolderar.h"
+#include "core/tools_message.h"
 #include "measure/adevice.h"
 #include "measure/form_measureu_simulation.h"
 #include "measure/form_monitoring.h"
@@ -54,16 +55,6 @@ const std::string kStars(67, '*');
 template <typename F, typename... A>
 void Call(F* hook, A... args) {
     if (hook) hook(args...);
-}
-
-// No exception may leave a handler: a failed INI write ends its step with the store's message.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
 }
 
 std::string Program_Folder() {
@@ -237,7 +228,7 @@ void T_Form_Main::FormCreate() {
 
     ProgrammPfad = Program_Folder();
     Programm_BackupData_Name = GetFolderAR("Velmora") + "Velmora_data_tx0.bak";
-    Guarded([] { Ini_Init(); });
+    Message_Guarded([] { Ini_Init(); });
     Ini_read = 1;
 
     _Form_main_Readwrite_INI_Program_mode();
@@ -287,7 +278,7 @@ void T_Form_Main::FormShow() {
     Tools_Random_Seed(std::random_device{}());
 
     Sprache_Init();
-    Guarded([] { Sprache_Set(ProgrammSprache); });
+    Message_Guarded([] { Sprache_Set(ProgrammSprache); });
     Set_Tab_Visible(PageControl_rho_phi_rhof_phif_U_Hydro, TabSheet_8_ProgrammModus_Light, false);
 
     StartMessage_pending = false;
@@ -401,7 +392,7 @@ bool T_Form_Main::FormClose() {
     }
 
     Test_Memo_Log_Add("in INI schreiben");
-    Guarded([this] {
+    Message_Guarded([this] {
         Ini_read = 0;
         Ini_Readwrite_Boolean("Program options", "Light modus", ProgrammModus_Light, false);
         // After a factory reset with restart the fresh defaults stay as they are.

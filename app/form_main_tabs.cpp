@@ -37,16 +37,6 @@ constexpr int kMargin = 4;       // the edits' distance from the group box's sid
 constexpr int kBox_Gap = 3;      // between the min edit, "auto" and "log"
 constexpr int kLegend_Height = 22;
 
-// No exception may leave a handler.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
-
 size_t Index_of(pSection_Quantity q) {
     const auto& descs = Form_main_Tab_Descs();
     for (size_t k = 0; k < descs.size(); ++k)
@@ -103,12 +93,12 @@ T_Form_Main_Tabs::T_Form_Main_Tabs(T_Form_Main& w) : QObject(&w), w_(w) {
     ComboBox_pSection_pZ_mAryNum->setMinimumContentsLength(9);
     depth->addWidget(ComboBox_pSection_pZ_mAryNum);
     connect(ComboBox_pSection_pZ_mAryNum, &QComboBox::currentIndexChanged, this,
-            [](int i) { Guarded([i] { ComboBox_pSection_pZ_mAryNumChange(i); }); });
+            [](int i) { Message_Guarded([i] { ComboBox_pSection_pZ_mAryNumChange(i); }); });
 
     // A frequency chosen by the user shows its list (the panel sets the choice without signals).
     if (w.ComboBox_f)
         connect(w.ComboBox_f, &QComboBox::currentIndexChanged, this,
-                [](int i) { Guarded([i] { _Form_main_ComboBox_fChange(i); }); });
+                [](int i) { Message_Guarded([i] { _Form_main_ComboBox_fChange(i); }); });
 
     // The page control's stack has laid its pages out when its resize reaches a filter.
     stack_ = w.PageControl_rho_phi_rhof_phif_U_Hydro->findChild<QStackedWidget*>();
@@ -173,14 +163,14 @@ void T_Form_Main_Tabs::Build_Tab(const Form_main_Tab_Desc& d) {
             [q](const QString& s) { Form_main_Tab(q).Edit_Max = s.toStdString(); });
     connect(t.auto_box, &QCheckBox::toggled, this, [q](bool on) { Form_main_Tab(q).Auto = on; });
     if (t.log_box) connect(t.log_box, &QCheckBox::toggled, this, [q](bool on) { Form_main_Tab(q).Log = on; });
-    connect(t.button, &QPushButton::clicked, this, [q] { Guarded([q] { Form_main_Tab_Update(q); }); });
+    connect(t.button, &QPushButton::clicked, this, [q] { Message_Guarded([q] { Form_main_Tab_Update(q); }); });
 
     connect(t.image, &T_pSection_Image_View::MouseDown, this, [](const pSection_Mouse& m) {
         const bool backwards = m.double_click || (m.shift & Qt::ShiftModifier);
-        Guarded([&] { Form_main_pSection_Click(m.image, m.x, m.y, m.button == Qt::RightButton, backwards); });
+        Message_Guarded([&] { Form_main_pSection_Click(m.image, m.x, m.y, m.button == Qt::RightButton, backwards); });
     });
     connect(t.image, &T_pSection_Image_View::MouseMove, this, [](const pSection_Mouse& m) {
-        Guarded([&] { Form_main_pSection_MouseMove(m.image, m.x, m.y, bool(m.shift & Qt::ShiftModifier)); });
+        Message_Guarded([&] { Form_main_pSection_MouseMove(m.image, m.x, m.y, bool(m.shift & Qt::ShiftModifier)); });
     });
     t.image->installEventFilter(this);
 }
@@ -276,7 +266,7 @@ void T_Form_Main_Tabs::Layout_Later() {
     layout_due_ = true;
     QTimer::singleShot(0, this, [this] {
         layout_due_ = false;
-        Guarded(Form_main_FormResize);
+        Message_Guarded(Form_main_FormResize);
     });
 }
 
@@ -286,7 +276,7 @@ bool T_Form_Main_Tabs::eventFilter(QObject* o, QEvent* e) {
             if (o == stack_) Layout_Later();
             break;
         case QEvent::MouseMove:
-            if (o == w_.Panel_Links || qobject_cast<QGroupBox*>(o)) Guarded(Form_main_Hide_Hover_Labels);
+            if (o == w_.Panel_Links || qobject_cast<QGroupBox*>(o)) Message_Guarded(Form_main_Hide_Hover_Labels);
             break;
         case QEvent::Leave:
             if (auto* v = qobject_cast<T_pSection_Image_View*>(o)) Form_main_pSection_Mouse_Left(v->Id());
@@ -302,7 +292,7 @@ bool T_Form_Main_Tabs::eventFilter(QObject* o, QEvent* e) {
                 const Form_main_Tab_Widgets& t = Tab(d.q);
                 if (edit != t.edit_min && edit != t.edit_max) continue;
                 const pSection_Quantity q = d.q;
-                Guarded([q, enter] { Form_main_Tab_Key(q, enter); });
+                Message_Guarded([q, enter] { Form_main_Tab_Key(q, enter); });
                 return enter;
             }
             break;

@@ -152,6 +152,20 @@ void Wire_Status_Panel() {
     Measure_Hooks.Form_main_Show_Status_Panel = _Form_main_Show_Status_Panel;
     Measure_Views_Changed_hook = Form_Main_Measure_Views_Changed;
     Status_Panel_Measurement_Click_hook = MainMenu_measure_GoClick;
+    // A file read back sets the frequency choice and the sliders to the survey it holds.
+    LoadData_Hook.ComboBox_f_Enable = [](bool enabled) {
+        Form_Main_Measure.ComboBox_f_Enabled = enabled;
+        Measure_Views_Changed();
+    };
+    LoadData_Hook.Sliders = [](int32_t first, int32_t last, int32_t points) {
+        Form_Main_Measure_View& v = Form_Main_Measure;
+        v.CWSlide_ABMN.Min = first;
+        v.CWSlide_ABMN.Max = last;
+        v.CWSlide_num.Caption = std::string(1, ' ');
+        v.CWSlide_num.Min = 0;
+        v.CWSlide_num.Max = points;
+        Measure_Views_Changed();
+    };
 }
 
 }  // namespace

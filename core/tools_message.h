@@ -1,6 +1,7 @@
 // Two-language message, question and input boxes. English text first, German second; the language
 // is ProgrammSprache (1 German, anything else English).
 #pragma once
+#include <exception>
 #include <string>
 
 const std::string& Sprache_Text(const std::string& en, const std::string& de);
@@ -24,3 +25,14 @@ std::string Input_Box_EN_DE(const std::string& captionEN, const std::string& lin
 
 // Busy wait of `ms` milliseconds on the monotonic clock, letting window messages run when asked.
 void Delay_ms(bool processMessages, double ms);
+
+// Runs a window's command so that no exception leaves it: a failure (a settings file that cannot be
+// written, say) ends the command with its message in a problem box.
+template <typename F>
+void Message_Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Message_Problem(e.what());
+    }
+}

@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "core/tools.h"
+#include "core/tools_message.h"
 #include "measure/measurer.h"
 #include "measure/measurer_run.h"
 #include "measure/measurer_window.h"
@@ -31,16 +32,6 @@ T_Form_MeasureR* _Form_MeasureR = nullptr;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// No exception may leave a slot: a failed INI write ends the command with its message.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int tag = 0) {
     auto* l = new QLabel(text, parent);
@@ -294,7 +285,7 @@ void T_Form_MeasureR::Connect() {
     auto spin = [this](QSpinBox* s, void (*set)(int32_t)) {
         connect(s, &QSpinBox::valueChanged, this, [this, set](int v) {
             if (refreshing_) return;
-            Guarded([&] { set(v); });
+            Message_Guarded([&] { set(v); });
         });
     };
     spin(SpinEdit_E1, MeasureR_Set_SpinEdit_E1);
@@ -307,11 +298,11 @@ void T_Form_MeasureR::Connect() {
     spin(SpinEdit_num, MeasureR_Set_SpinEdit_num);
     connect(Edit_mDataR_R_ue_kOhmMax, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (refreshing_) return;
-        Guarded([&] { MeasureR_Set_Edit_R_ue_kOhmMax(t.toStdString()); });
+        Message_Guarded([&] { MeasureR_Set_Edit_R_ue_kOhmMax(t.toStdString()); });
     });
     connect(CheckBox_Rue_I_auto, &QCheckBox::toggled, this, [this](bool on) {
         if (refreshing_) return;
-        Guarded([&] { MeasureR_Set_CheckBox_Rue_I_auto(on); });
+        Message_Guarded([&] { MeasureR_Set_CheckBox_Rue_I_auto(on); });
     });
     connect(CheckBox_R_details, &QCheckBox::toggled, this, [this](bool on) {
         if (refreshing_) return;
@@ -324,7 +315,7 @@ void T_Form_MeasureR::Connect() {
         if (!refreshing_) MeasureR_Form.PageControl_I_and_AB = i;
     });
     auto command = [this](QPushButton* b, void (*f)()) {
-        connect(b, &QPushButton::clicked, this, [f] { Guarded(f); });
+        connect(b, &QPushButton::clicked, this, [f] { Message_Guarded(f); });
     };
     command(Button_Clear, MeasureR_Button_ClearClick);
     command(Button_Showall, MeasureR_Button_ShowallClick);
@@ -333,21 +324,21 @@ void T_Form_MeasureR::Connect() {
     command(Button2, MeasureR_Button2Click);
     command(Button3, MeasureR_Button3Click);
     connect(Button_minmax, &QPushButton::clicked, this,
-            [] { Guarded([] { MeasureR_Button_minmaxClick(MeasureR_Summary_Sender::Button); }); });
+            [] { Message_Guarded([] { MeasureR_Button_minmaxClick(MeasureR_Summary_Sender::Button); }); });
     connect(Button_Go, &QPushButton::clicked, this, [this] { Button_GoClick(Button_Go); });
     connect(BitBtn_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(CWGraph_R, &TCWGraph::MouseDown, this, [this](const TCWGraphMouse& m) { Graph_Mouse(m, true); });
     connect(CWGraph_R, &TCWGraph::MouseMove, this, [this](const TCWGraphMouse& m) { Graph_Mouse(m, false); });
-    connect(CWGraph_R, &TCWGraph::DblClick, this, [] { Guarded(MeasureR_CWGraph_RDblClick); });
+    connect(CWGraph_R, &TCWGraph::DblClick, this, [] { Message_Guarded(MeasureR_CWGraph_RDblClick); });
 }
 
 void T_Form_MeasureR::Button_GoClick(QObject*) {
-    Guarded(MeasureR_Button_GoClick);
+    Message_Guarded(MeasureR_Button_GoClick);
     if (Button_Go->isVisible()) Button_Go->setFocus();
 }
 
 void T_Form_MeasureR::Graph_Mouse(const TCWGraphMouse& m, bool pressed) {
-    Guarded([&] {
+    Message_Guarded([&] {
         if (pressed && (m.button & Qt::RightButton)) {
             MeasureR_CWGraph_RMouseDown(true);
             return;
@@ -366,7 +357,7 @@ bool T_Form_MeasureR::eventFilter(QObject* watched, QEvent* e) {
         const int row = StringGrid_R->rowAt(int(me->position().y()));
         if (row >= 0) {
             const bool right = me->button() == Qt::RightButton;
-            Guarded([&] { MeasureR_StringGrid_RMouseDown(row + 1, right); });
+            Message_Guarded([&] { MeasureR_StringGrid_RMouseDown(row + 1, right); });
         }
     }
     if (watched == Button_Go && e->type() == QEvent::KeyPress &&
@@ -379,7 +370,7 @@ bool T_Form_MeasureR::eventFilter(QObject* watched, QEvent* e) {
 
 void T_Form_MeasureR::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Guarded(MeasureR_FormShow);
+    Message_Guarded(MeasureR_FormShow);
     Button_Go->setFocus();
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/ini.h"
 #include "core/tools.h"
+#include "core/tools_message.h"
 #include "model/electrode_positions.h"
 #include "model/mdata.h"
 #include "model/mdata_reshape.h"
@@ -29,7 +30,7 @@
 Setup_Electrodes_Cables_State Setup_Electrodes_Cables;
 T_Form_Setup_Electrodes_Cables* _Form_Setup_Electrodes_Cables = nullptr;
 
-void (*eCable_File_New_hook)() = nullptr;
+bool (*eCable_File_New_hook)() = nullptr;
 void (*eCable_Enable_File_Menu_hook)(bool dataPresent) = nullptr;
 void (*eCable_Profile_Window_Refresh_hook)() = nullptr;
 void (*eCable_Profile_RollOn_Controls_hook)(bool reset) = nullptr;
@@ -47,8 +48,9 @@ constexpr int32_t kElectrodeMin = -1000, kElectrodeMax = 1000;  // range of the 
 const std::string kMaxCablesEN = "Maximum allowed number of cables is " + std::string("12");
 const std::string kMaxCablesDE = "Maximale Zahl der Kabel ist " + std::string("12");
 
-void File_New() {
-    if (eCable_File_New_hook) eCable_File_New_hook();
+// false: the user kept unsaved data (a save they asked for did not happen); nothing may be rebuilt then.
+bool File_New() {
+    return !eCable_File_New_hook || eCable_File_New_hook();
 }
 
 void Refresh_File_Menu() {
@@ -202,16 +204,6 @@ void Shift_List(int32_t d, const Electrode_Position_Type& delta) {
     mData_ary_JustNow = 0;
 }
 
-template <typename F>
-void Guarded(F&& f) {
-    // No exception may leave a slot: a failed INI or file write ends the command with its message.
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
-
 }  // namespace
 
 void Setup_Electrodes_Cables_State_Reset() { Setup_Electrodes_Cables = Setup_Electrodes_Cables_State{}; }
@@ -294,7 +286,7 @@ bool eCable_read_set_writeINI_OK() {
 
 bool Setup_Electrodes_Cables_Set() {
     Setup_Electrodes_Cables_State& s = Setup_Electrodes_Cables;
-    File_New();
+    if (!File_New()) return false;
     // A value that is no number has been reported; the settings are not applied to the instrument.
     if (!eCable_read_set_writeINI_OK()) return false;
     eCable_Update_Used_Addresses();
@@ -337,7 +329,7 @@ void Setup_Electrodes_Cables_Profiling_or_Mapping(bool mapping) {
 void eCable_Apply_User_Default() {
     electrode_rollon = false;
     electrode_rollback = false;
-    File_New();
+    if (!File_New()) return;
     eCable_Set_User_Default();
     Profiling_Direction = 0;
     Electrodes_Equidistant = true;
@@ -359,7 +351,7 @@ bool eCable_New_Setup_Wizard() {
     if (!Message_Confirm_EN_DE("New cable setup: Set new user default settings",
                                "Neues Kabel-Setup: User-Voreinstellungen neu setzen"))
         return false;
-    File_New();
+    if (!File_New()) return false;
     // The answers go into a working copy; only a wizard that runs to its end changes the tables.
     eCable_Array table = eCable;
     int32_t numMax = eCable_numMax;
@@ -414,7 +406,7 @@ bool Setup_Electrodes_Cables_Add_Cable() {
     if (!Message_Confirm_EN_DE("Add a new cable to your cable setup",
                                "Neues Kabel zum aktuellen Kabel-Setup hinzufügen"))
         return false;
-    File_New();
+    if (!File_New()) return false;
     if (eCable_numMax >= kCablesMax) {
         Message_Problem_EN_DE(kMaxCablesEN, kMaxCablesDE);
         return false;
@@ -469,7 +461,7 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender) {
     const auto kept_list = std::make_unique<mData_List>(mData_ary);
     const int32_t kept_max = mData_ary_max;
     const auto kept_positions = std::make_unique<Electrode_Position_Table>(Electrode_Positions);
-    File_New();
+    if (!File_New()) return false;
 
     const Setup_Electrodes_Cables_Cable_State& first_cable = cables[used.front()];
     const int64_t c = std::llabs(int64_t(first_cable.SpinEdit_last) - first_cable.SpinEdit_1st) + 1;
@@ -862,19 +854,19 @@ void T_Form_Setup_Electrodes_Cables::Edited() {
 void T_Form_Setup_Electrodes_Cables::Focus_Roll_on() { BitBtn_RollOn->setFocus(); }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn_setClick() {
-    Guarded([] { Setup_Electrodes_Cables_Set(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Set(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_resetClick() {
-    Guarded([] { Setup_Electrodes_Cables_Reset(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Reset(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_SetUserDEFClick() {
-    Guarded([] { eCable_New_Setup_Wizard(); });
+    Message_Guarded([] { eCable_New_Setup_Wizard(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn1Click() {
-    Guarded([] { Setup_Electrodes_Cables_Add_Cable(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Add_Cable(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::Button_checkClick() {
@@ -882,7 +874,7 @@ void T_Form_Setup_Electrodes_Cables::Button_checkClick() {
 }
 
 void T_Form_Setup_Electrodes_Cables::BitBtn_RollOnClick(Cables_Roll_Sender sender) {
-    Guarded([sender] { Setup_Electrodes_Cables_Roll(sender); });
+    Message_Guarded([sender] { Setup_Electrodes_Cables_Roll(sender); });
 }
 
 void T_Form_Setup_Electrodes_Cables::RadioButton_MappingClick() {
@@ -893,12 +885,12 @@ void T_Form_Setup_Electrodes_Cables::RadioButton_MappingClick() {
 void T_Form_Setup_Electrodes_Cables::BitBtn_CloseClick() { close(); }
 
 void T_Form_Setup_Electrodes_Cables::Button1Click() {
-    Guarded([] { Setup_Electrodes_Cables_Diagnosis(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Diagnosis(); });
 }
 
 void T_Form_Setup_Electrodes_Cables::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Guarded([] {
+    Message_Guarded([] {
         Setup_Electrodes_Cables_Show();
         Setup_Electrodes_Cables_Paint();
         Setup_Electrodes_Cables_State& s = Setup_Electrodes_Cables;
@@ -911,7 +903,7 @@ void T_Form_Setup_Electrodes_Cables::showEvent(QShowEvent* e) {
 }
 
 void T_Form_Setup_Electrodes_Cables::closeEvent(QCloseEvent* e) {
-    Guarded([] { Setup_Electrodes_Cables_Close(); });
+    Message_Guarded([] { Setup_Electrodes_Cables_Close(); });
     QWidget::closeEvent(e);
 }
 

@@ -60,7 +60,7 @@ bool Setup_Electrodes_Cables_Roll(Cables_Roll_Sender sender);  // BitBtn_RollOnC
 void Setup_Electrodes_Cables_Diagnosis();  // Button1Click ("?"): limits, table and check in boxes
 
 // Hooks into the windows of other parts; set by the wiring, nullptr does nothing.
-extern void (*eCable_File_New_hook)();                        // T_Form_Main.MainMenu_File_NewClick
+extern bool (*eCable_File_New_hook)();  // T_Form_Main.MainMenu_File_NewClick; false: nothing was cleared
 extern void (*eCable_Enable_File_Menu_hook)(bool dataPresent);  // _Form_main_Enable_File_Menu
 extern void (*eCable_Profile_Window_Refresh_hook)();          // the profile window from the settings
 extern void (*eCable_Profile_RollOn_Controls_hook)(bool reset);  // Profile_RollOn_Controls

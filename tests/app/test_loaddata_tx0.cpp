@@ -14,6 +14,7 @@
 #include "app/loaddata_tx0.h"
 #include "app/loaddata_tx0_filedialog.h"
 #include "core/ini.h"
+#include "measure/measure_views.h"
 #include "model/mparameter.h"
 #include "model/psection_geometry.h"
 #include "survey/form_setup_electrodes_cables.h"
@@ -495,6 +496,22 @@ TEST_F(ReadBack, ShowTellsEveryViewAndLoadingAloneTellsNone) {
     EXPECT_EQ(Setup_Electrodes_Profile.StringGrid_Electrode.Cells.size(), 61u);
     ASSERT_EQ(Setup_Electrodes_Cables.Cables.size(), 3u);
     EXPECT_FALSE(Setup_Electrodes_Cables.Cables[1].CheckBox_used);
+}
+
+// Shown, a file read back sets the status panel's sliders to its electrodes and points, and the frequency
+// choice to whether the file is a frequency sounding.
+TEST_F(ReadBack, TheStatusPanelsSlidersAndFrequencyChoiceFollowTheFile) {
+    Build_Survey(3);
+    ASSERT_TRUE(SaveData_tx0(file, false, true));
+    Fresh_Program();
+    Form_Main_Measure = Form_Main_Measure_View{};
+    Form_Main_Measure.ComboBox_f_Enabled = true;
+    ASSERT_TRUE(_Form_main_Read_File(file, true));
+    const Form_Main_Measure_View& v = Form_Main_Measure;
+    EXPECT_EQ((std::vector<double>{v.CWSlide_ABMN.Min, v.CWSlide_ABMN.Max}), (std::vector<double>{1, 60}));
+    EXPECT_EQ((std::vector<double>{v.CWSlide_num.Min, v.CWSlide_num.Max}), (std::vector<double>{0, 5}));
+    EXPECT_EQ(v.CWSlide_num.Caption, " ");
+    EXPECT_FALSE(v.ComboBox_f_Enabled);
 }
 
 struct Contact_Case {

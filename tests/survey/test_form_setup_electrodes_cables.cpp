@@ -48,7 +48,10 @@ protected:
         ProgrammPfadIniName = dir.filePath("Velmora.INI").toStdString();
         file_new_count = 0;
         test_window_shown = 0;
-        eCable_File_New_hook = [] { ++file_new_count; };
+        eCable_File_New_hook = [] {
+            ++file_new_count;
+            return true;
+        };
         eCable_Test_Window_Show_hook = [] { ++test_window_shown; };
         mData_ary_reset();
         Electrodes_Reset_Positions();
@@ -160,6 +163,33 @@ TEST_F(CableWindow, SetTakesTheEditedTableAndElectrodes) {
     Ini_read = 1;
     eCable_Readwrite_INI();
     EXPECT_EQ(eCable_Table_to_String(), "1 20 1 60 41 1 41 60 0");
+}
+
+// Set, roll on and roll back start a new survey; when File/New cleared nothing (the user kept unsaved
+// data), the table, the electrodes and the measured list stay as they were.
+TEST_F(CableWindow, CommandsStopWhenFileNewClearedNothing) {
+    for (const char* button : {"BitBtn_set", "BitBtn_RollOn", "BitBtn_RollBack"}) {
+        SCOPED_TRACE(button);
+        Window();
+        mData_ary_max = 3;
+        mData_ary[2].U_mV = 12.5;
+        const std::string table = eCable_Table_to_String();
+        const int32_t first = Electrode_num_1st, last = Electrode_num_last;
+        eCable_File_New_hook = [] {
+            ++file_new_count;
+            return false;
+        };
+        file_new_count = 0;
+        Click(button);
+        EXPECT_EQ(file_new_count, 1);
+        EXPECT_EQ(eCable_Table_to_String(), table);
+        EXPECT_EQ((std::vector<int32_t>{Electrode_num_1st, Electrode_num_last}), (std::vector<int32_t>{first, last}));
+        EXPECT_EQ(mData_ary_max, 3);
+        EXPECT_DOUBLE_EQ(mData_ary[2].U_mV, 12.5);
+        delete _Form_Setup_Electrodes_Cables;
+        _Form_Setup_Electrodes_Cables = nullptr;
+        mData_ary_reset();
+    }
 }
 
 TEST_F(CableWindow, SetRefusesCablesSharingAddresses) {
