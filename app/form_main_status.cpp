@@ -21,6 +21,7 @@
 #include <map>
 
 #include "core/constvar.h"
+#include "core/form_named.h"
 #include "core/tcomm.h"
 #include "core/tools.h"
 #include "measure/adevice.h"
@@ -63,13 +64,6 @@ QGroupBox* Box(QWidget* panel, const char* name, const char* caption, int tag, i
     b->setFont(f);
     b->hide();
     return b;
-}
-
-template <typename W>
-W* Named(W* w, const char* name, int tag = 0) {
-    w->setObjectName(name);
-    if (tag) w->setProperty("tag", tag);
-    return w;
 }
 
 // A read-only value, right-aligned, in large type.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/form_named.h"
 #include "core/tools_message.h"
 #include "measure/mparameter_test.h"
 #include "measure/setup_mparameters_controls.h"
@@ -20,13 +21,6 @@ namespace {
 
 // The window that repaints when the results change (the last one made).
 T_Form_mParameter_Test* g_window = nullptr;
-
-template <typename W>
-W* Named(W* w, const char* name, int tag = 0) {
-    w->setObjectName(name);
-    if (tag) w->setProperty("tag", tag);
-    return w;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -18,6 +18,7 @@
 #include <exception>
 
 #include "core/constvar.h"
+#include "core/form_named.h"
 #include "core/message_service.h"
 #include "core/tools_message.h"
 #include "measure/setup_mparameters.h"
@@ -30,24 +31,7 @@ namespace {
 // The window that repaints when the state changes (the last one made).
 T_Form_Setup_mParameters* g_window = nullptr;
 
-template <typename W>
-W* Named(W* w, const char* name, int tag = 0) {
-    w->setObjectName(name);
-    if (tag) w->setProperty("tag", tag);
-    return w;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// No exception may leave a slot.
-template <typename F>
-void Guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
 
 QLineEdit* Number_Edit(QWidget* parent, const char* name) {
     auto* e = Named(new QLineEdit(parent), name);
@@ -332,10 +316,10 @@ void T_Form_Setup_mParameters::Connect_Controls() {
     connect(SpinEdit_n_mean_Max, &QSpinBox::valueChanged, this, [](int v) { Setup_mParameters_n_mean_Max_Change(v); });
     connect(SpinEdit_n_ABMN_Max, &QSpinBox::valueChanged, this, [](int v) { Setup_mParameters_n_ABMN_Max_Change(v); });
     connect(ComboBox_Presettings, &QComboBox::currentIndexChanged, this,
-            [](int i) { Guarded([i] { Setup_mParameters_Preset_Change(i); }); });
+            [](int i) { Message_Guarded([i] { Setup_mParameters_Preset_Change(i); }); });
 
-    connect(BitBtn_Reset, &QPushButton::clicked, this, [] { Guarded(Setup_mParameters_Reset_Click); });
-    connect(BitBtn_Set, &QPushButton::clicked, this, [] { Guarded([] { Setup_mParameters_Set(); }); });
+    connect(BitBtn_Reset, &QPushButton::clicked, this, [] { Message_Guarded(Setup_mParameters_Reset_Click); });
+    connect(BitBtn_Set, &QPushButton::clicked, this, [] { Message_Guarded([] { Setup_mParameters_Set(); }); });
     connect(BitBtn_Close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -383,7 +367,7 @@ void T_Form_Setup_mParameters::Refresh() {
 
 void T_Form_Setup_mParameters::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Guarded(Setup_mParameters_Show);
+    Message_Guarded(Setup_mParameters_Show);
 }
 
 void T_Form_Setup_mParameters::hideEvent(QHideEvent* e) {

@@ -24,9 +24,11 @@
 #include <exception>
 
 #include "core/constvar.h"
+#include "core/form_named.h"
 #include "core/ini.h"
 #include "core/message_service.h"
 #include "core/tools.h"
+#include "core/tools_message.h"
 #include "model/gps_movingarray.h"
 #include "survey/electrode_positions_window.h"
 #include "survey/form_setup_electrodes_cables.h"
@@ -49,13 +51,6 @@ constexpr const char* kRole_Letters[4] = {"A", "B", "M", "N"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-template <typename W>
-W* Named(W* w, const char* name, int tag = 0) {
-    w->setObjectName(name);
-    if (tag) w->setProperty("tag", tag);
-    return w;
-}
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int tag = 0) {
     return Named(new QLabel(text, parent), name, tag);
@@ -108,15 +103,6 @@ Profile_Radio_Group Radio_Group(QWidget* parent, const char* name, const char* t
             layout->addWidget(b, int(i) % rows, int(i) / rows);
     }
     return g;
-}
-
-template <typename F>
-void Guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
 }
 
 // A file or folder dialog through the message service: the chosen path, empty when cancelled.
@@ -233,7 +219,7 @@ T_Form_Setup_Electrodes_Profile::T_Form_Setup_Electrodes_Profile(QWidget* parent
     Timer_GPS_FileName = new QTimer(this);
     Timer_GPS_FileName->setObjectName("Timer_GPS_FileName");
     Timer_GPS_FileName->setInterval(1000);
-    connect(Timer_GPS_FileName, &QTimer::timeout, this, [] { Guarded(Profile_GPS_Timer_Tick); });
+    connect(Timer_GPS_FileName, &QTimer::timeout, this, [] { Message_Guarded(Profile_GPS_Timer_Tick); });
     Timer_GPS_FileName->start();
 
     Connect_Controls();
@@ -242,7 +228,7 @@ T_Form_Setup_Electrodes_Profile::T_Form_Setup_Electrodes_Profile(QWidget* parent
     resize(1080, 720);
 
     // FormCreate: the profile as the INI keeps it.
-    Guarded([] {
+    Message_Guarded([] {
         Ini_read = 1;
         Setup_Electrodes_Profile_Readwrite_INI();
     });
@@ -800,7 +786,7 @@ void T_Form_Setup_Electrodes_Profile::Build_Commands() {
 template <typename F>
 void T_Form_Setup_Electrodes_Profile::Edited(F rule) {
     if (showing_) return;
-    Guarded([&] {
+    Message_Guarded([&] {
         Take_Edits();
         rule();
     });
@@ -1213,7 +1199,7 @@ void T_Form_Setup_Electrodes_Profile::Button_Change_FolderClick() {
 }
 
 void T_Form_Setup_Electrodes_Profile::Button_RollOn_SetupClick() {
-    Guarded([] {
+    Message_Guarded([] {
         Form_Setup_Electrodes_Cables_Create();
         _Form_Setup_Electrodes_Cables->show();
         _Form_Setup_Electrodes_Cables->raise();
@@ -1225,7 +1211,7 @@ void T_Form_Setup_Electrodes_Profile::Button_Help_PictureClick() {
     if (Profile_Help_Picture_hook) Profile_Help_Picture_hook();
 }
 
-void T_Form_Setup_Electrodes_Profile::Button_Positions_HelpClick() { Guarded(Profile_Positions_Help); }
+void T_Form_Setup_Electrodes_Profile::Button_Positions_HelpClick() { Message_Guarded(Profile_Positions_Help); }
 
 void T_Form_Setup_Electrodes_Profile::BitBtn_Save_PositionsClick() {
     Edited([] {

@@ -17,6 +17,7 @@
 
 #include "core/constvar.h"
 #include "core/devsettings.h"
+#include "core/form_named.h"
 #include "core/ini.h"
 #include "core/message_service.h"
 #include "core/tools_message.h"
@@ -26,24 +27,7 @@ T_Form_Setup_Options* _Form_Setup_Options = nullptr;
 
 namespace {
 
-template <typename W>
-W* Named(W* w, const char* name, int tag = 0) {
-    w->setObjectName(name);
-    if (tag) w->setProperty("tag", tag);
-    return w;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// No exception may leave a slot.
-template <typename F>
-void Guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
 
 void Set_Checked(QAbstractButton* b, bool on) { b->setChecked(on); }
 
@@ -366,22 +350,22 @@ void T_Form_Setup_Options::Connect_Controls() {
     // A handler changes state only for what the user does, never while the window is being filled.
     auto on_toggle = [this](QAbstractButton* b, auto f) {
         connect(b, &QAbstractButton::toggled, this, [this, f](bool on) {
-            if (!filling_) Guarded([&] { f(on); });
+            if (!filling_) Message_Guarded([&] { f(on); });
         });
     };
     auto on_item = [this](const Setup_Options_Radio_Group& g, auto f) {
         for (size_t i = 0; i < g.items.size(); ++i)
             connect(g.items[i], &QAbstractButton::toggled, this, [this, f, i](bool on) {
-                if (on && !filling_) Guarded([&] { f(int(i)); });
+                if (on && !filling_) Message_Guarded([&] { f(int(i)); });
             });
     };
     auto on_index = [this](QComboBox* c, auto f) {
         connect(c, &QComboBox::currentIndexChanged, this, [this, f](int i) {
-            if (!filling_ && i >= 0) Guarded([&] { f(i); });
+            if (!filling_ && i >= 0) Message_Guarded([&] { f(i); });
         });
     };
     auto on_click = [this](QPushButton* b, auto f) {
-        connect(b, &QPushButton::clicked, this, [f] { Guarded(f); });
+        connect(b, &QPushButton::clicked, this, [f] { Message_Guarded(f); });
     };
 
     // Getting started
@@ -551,22 +535,22 @@ void T_Form_Setup_Options::Show_Page(int page) {
 }
 
 void T_Form_Setup_Options::BitBtn_OKClick() {
-    Guarded([this] { Setup_Options_Set(PageControl->currentIndex() == Page_Display); });
+    Message_Guarded([this] { Setup_Options_Set(PageControl->currentIndex() == Page_Display); });
     State_to_Controls();
 }
 
 void T_Form_Setup_Options::Button_ResetClick() {
-    Guarded([this] {
+    Message_Guarded([this] {
         if (Setup_Options_Reset()) State_to_Controls();
     });
 }
 
 void T_Form_Setup_Options::BitBtn_CloseClick() { hide(); }
 
-void T_Form_Setup_Options::BitBtn_WerkseinstellungenClick() { Guarded([] { Setup_Options_Factory_Reset(); }); }
+void T_Form_Setup_Options::BitBtn_WerkseinstellungenClick() { Message_Guarded([] { Setup_Options_Factory_Reset(); }); }
 
 void T_Form_Setup_Options::ButtonTestClick() {
-    Guarded([this] {
+    Message_Guarded([this] {
         if (!ProgrammZuHause) {
             std::string typed;
             const bool match = Setup_Options_Ask_PassPhrase(typed, this) && Options_Test_PassPhrase_Matches(typed);
@@ -592,7 +576,7 @@ void T_Form_Setup_Options::Button_PlaySoundClick() {
 }
 
 void T_Form_Setup_Options::GettingStarted_Step(int step) {
-    Guarded([this, step] {
+    Message_Guarded([this, step] {
         switch (step) {
             case 2:
                 Setup_Options_GettingStarted_Device();

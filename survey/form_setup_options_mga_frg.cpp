@@ -41,16 +41,6 @@ Setup_Options_Radio_Group Setup_Options_Radio_Group::Make(QWidget* parent, const
 
 namespace {
 
-// No exception may leave a slot.
-template <typename F>
-void Guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Message_Problem(e.what());
-    }
-}
-
 }  // namespace
 
 T_Form_Setup_Options_MGA_FRG::T_Form_Setup_Options_MGA_FRG(QWidget* parent) : QDialog(parent) {
@@ -113,13 +103,13 @@ T_Form_Setup_Options_MGA_FRG& T_Form_Setup_Options_MGA_FRG::Instance() {
 }
 
 void T_Form_Setup_Options_MGA_FRG::Button_set_optionsClick() {
-    Guarded([this] {
+    Message_Guarded([this] {
         Setup_Options_MGA_FRG_Set(RadioGroup_MGA_x.ItemIndex(), RadioGroup_MGA_pZ.ItemIndex(),
                                   RadioGroup_FRG_x.ItemIndex(), RadioGroup_FRG_pZ.ItemIndex());
     });
 }
 
-void T_Form_Setup_Options_MGA_FRG::Button_recalculateClick() { Guarded([] { Setup_Options_MGA_FRG_Recalculate(); }); }
+void T_Form_Setup_Options_MGA_FRG::Button_recalculateClick() { Message_Guarded([] { Setup_Options_MGA_FRG_Recalculate(); }); }
 
 void T_Form_Setup_Options_MGA_FRG::Button_closeClick() { hide(); }
 
